@@ -1,0 +1,129 @@
+#include "model/materials.h"
+
+#include <cmath>
+
+#include "common/format.h"
+#include "common/parse.h"
+
+namespace nuv {
+
+namespace {
+
+TMAT concrete_grade(double fcu, const std::string& name, int grey) {
+    TMAT mat;
+    mat.FCU = fcu;
+    mat.NAME = name;
+    mat.EC = (3.46 * std::sqrt(fcu / 1.5) + 3.21) * 1000.0;
+    mat.FC = 0.67 * fcu / 1.5;
+    mat.EPS_0 = 1.34 * fcu / 1.5 / mat.EC;
+    mat.EPS_CU = fcu <= 60.0 ? 0.0035 : 0.0035 - 0.00006 * std::sqrt(fcu - 60.0);
+    mat.RV = mat.GV = mat.BV = grey;
+    return mat;
+}
+
+}  // namespace
+
+const TMAT* fibre_material(const Model& m, const TFIB& f) {
+    const std::vector<TMAT>* table = nullptr;
+    int count = 0;
+    switch (f.TY) {
+        case kCoreConcrete: table = &m.CONC_MAT; count = m.NCONCMAT; break;
+        case kCoverConcrete: table = &m.COVER_MAT; count = m.NCOVERMAT; break;
+        case kStructuralSteel:
+        case kRebar: table = &m.STEEL_MAT; count = m.NSTEELMAT; break;
+        default: return nullptr;
+    }
+    if (f.MAT < 1 || f.MAT > count) return nullptr;
+    return &(*table)[f.MAT];
+}
+
+void GEN_MAT(Model& m) {
+    m.NCONCMAT = kLibraryConcreteGrades;
+    m.NCOVERMAT = kLibraryConcreteGrades;
+    m.NSTEELMAT = kLibrarySteelGrades;
+    m.CONC_MAT.assign(m.NCONCMAT + 1, TMAT{});
+    m.COVER_MAT.assign(m.NCOVERMAT + 1, TMAT{});
+    m.STEEL_MAT.assign(m.NSTEELMAT + 1, TMAT{});
+    for (int i = 1; i <= kLibraryConcreteGrades; ++i) {
+        const int fcu = 5 * i + 15;
+        m.CONC_MAT[i] = concrete_grade(fcu, "C" + std::to_string(fcu), 245);
+        m.COVER_MAT[i] = concrete_grade(fcu, "C" + std::to_string(fcu) + "_Cover", 200);
+    }
+    for (int k = 1; k <= kLibrarySteelGrades; ++k) {
+        TMAT& s = m.STEEL_MAT[k];
+        s.NAME = "STEEL" + std::to_string(k);
+        s.ES = 200000.0;
+        s.FY = 500.0;
+        s.FY1 = 435.0;
+        s.RF = 0.87;
+        s.RV = 0;
+        s.GV = 255;
+        s.BV = 255;
+    }
+}
+
+void GEN_FIB_MAT(Model& m) {
+    for (int k = 1; k <= std::min(kLibrarySteelGrades, m.NSTEELMAT); ++k)
+        m.STEEL_MAT[k].FY1 = m.STEEL_MAT[k].FY * m.STEEL_MAT[k].RF;
+    for (int i = 1; i <= m.NFIB; ++i) {
+        TFIB& f = m.FIB[i];
+        // A section file read after meshing may have shortened a table; such
+        // fibres keep their constants until the next mesh.
+        const TMAT* mat = fibre_material(m, f);
+        if (!mat) continue;
+        if (f.TY == kCoreConcrete || f.TY == kCoverConcrete) {
+            f.FC = mat->FC;
+            f.EPS_0 = mat->EPS_0;
+            f.E = mat->EC;
+        } else {
+            f.FY1 = mat->FY1;
+            f.E = 205000.0;
+        }
+    }
+    for (int i = 1; i <= m.NCFIB; ++i) m.CFIB[i].EPS = 0.0;
+}
+
+std::vector<TMAT>& material_table(Model& m, MaterialTable table) {
+    switch (table) {
+        case MaterialTable::CoreConcrete: return m.CONC_MAT;
+        case MaterialTable::CoverConcrete: return m.COVER_MAT;
+        case MaterialTable::Steel: break;
+    }
+    return m.STEEL_MAT;
+}
+
+int material_count(const Model& m, MaterialTable table) {
+    switch (table) {
+        case MaterialTable::CoreConcrete: return m.NCONCMAT;
+        case MaterialTable::CoverConcrete: return m.NCOVERMAT;
+        case MaterialTable::Steel: break;
+    }
+    return m.NSTEELMAT;
+}
+
+TMAT& material_entry(Model& m, MaterialTable table, int index) {
+    return material_table(m, table).at(static_cast<size_t>(index));
+}
+
+std::string modify_material(Model& m, MaterialTable table, int index, const MaterialEdit& edit) {
+    TMAT& mat = material_entry(m, table, index);
+    std::string derived_text = edit.box4;
+    if (table == MaterialTable::Steel) {
+        mat.ES = parse_double(edit.modulus);
+        mat.FY = parse_double(edit.box3);
+        mat.RF = parse_double(edit.box5);
+        derived_text = format_fixed(mat.FY * mat.RF, 3);
+        mat.FY1 = mat.FY * mat.RF;
+    } else {
+        mat.EC = parse_double(edit.modulus);
+        mat.FC = parse_double(edit.box3);
+        mat.EPS_0 = parse_double(edit.box4);
+        mat.EPS_CU = parse_double(edit.box5);
+    }
+    mat.RV = edit.red;
+    mat.GV = edit.green;
+    mat.BV = edit.blue;
+    return derived_text;
+}
+
+}  // namespace nuv

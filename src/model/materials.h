@@ -1,0 +1,45 @@
+#pragma once
+// The material library and the copying of material constants into fibres.
+
+#include <string>
+
+#include "model/model.h"
+
+namespace nuv {
+
+// Builds the library: 17 core-concrete grades C20..C100, their 17 cover
+// twins and 5 steel grades.
+void GEN_MAT(Model& m);
+
+// Refreshes the material fields of every fibre from its table entry and
+// resets the control-point strains.
+void GEN_FIB_MAT(Model& m);
+
+// The table entry a fibre's TY and MAT name, or null when MAT lies outside it.
+const TMAT* fibre_material(const Model& m, const TFIB& f);
+
+enum class MaterialTable { CoreConcrete, Steel, CoverConcrete };
+
+TMAT& material_entry(Model& m, MaterialTable table, int index);
+std::vector<TMAT>& material_table(Model& m, MaterialTable table);
+int material_count(const Model& m, MaterialTable table);
+
+// The editor's four boxes as typed: modulus, first, second and third box.
+// For concrete: EC, FC, EPS_0, EPS_CU. For steel: ES, FY, (FY1, derived and
+// not read), RF.
+struct MaterialEdit {
+    std::string modulus;
+    std::string box3;
+    std::string box4;
+    std::string box5;
+    int red = 0, green = 0, blue = 0;
+};
+
+// Stores the edit into entry `index` of `table`, converting the boxes in the
+// editor's order; a box that does not convert throws ConversionError and the
+// fields stored before it keep their new values. NAME and FCU never change.
+// Returns the text the derived box shows afterwards (FY x RF as "%0.3F" for
+// steel; the unchanged EPS_0 text for concrete).
+std::string modify_material(Model& m, MaterialTable table, int index, const MaterialEdit& edit);
+
+}  // namespace nuv
