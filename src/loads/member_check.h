@@ -1,0 +1,64 @@
+#pragma once
+// The member check: the load fraction of every load combination and the
+// critical combination, the one with the smallest.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/model.h"
+#include "platform/messages.h"
+
+namespace nuv {
+
+// Minimum magnitudes given to every solve (kN, kN·m).
+struct CheckMinima {
+    double K_P = 1000.0;
+    double K_MX = 1000.0;
+    double K_MY = 1000.0;
+};
+
+// The three minimum boxes as typed (" P_min[kN]", "Min Mxx[kNm]",
+// "Min Myy[kNm]"), converted in that order; ConversionError on the first
+// that is not a number.
+CheckMinima read_check_minima(const std::string& p_min, const std::string& mx_min, const std::string& my_min);
+
+// Solves one combination: P in kN, positive in compression, MX and MY in
+// kN·m. Returns its load fraction, or nothing when the solve fails; an
+// exception thrown by the solver counts as a failure too.
+using LoadFractionSolver =
+    std::function<std::optional<double>(double P, double MX, double MY, const CheckMinima& minima)>;
+
+// Receives the progress of a long computation, 0 to 100.
+using ProgressCallback = std::function<void(int percent)>;
+
+// Load fraction recorded for a combination whose solve failed.
+constexpr double kFailedLoadFraction = 999.0;
+
+inline constexpr const char* kNoCombinationsMessage = "No load combinations to check.";
+
+// "Check Member": sets SEC_KIND, solves every combination with its P negated
+// and writes its LOAD_FRACTION (a failed solve reports "case Error:<i>" and
+// records kFailedLoadFraction), then sets CRIT_COMB to the smallest load
+// fraction's index, the last one among equals. Progress goes to the nearest
+// integer of i / NFORCE × 100 before combination i is solved, and back to 0
+// at the end. With no combinations nothing changes, kNoCombinationsMessage
+// is reported and the result is false.
+bool check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver& solve, Messages& messages,
+                  const ProgressCallback& progress);
+
+// The six values that the "Critical Load Comb" group and the analysis
+// window's "Load Checking" group show for combination CRIT_COMB.
+struct CriticalCombValues {
+    std::string index;          // "%D"
+    std::string name;           // "%s"
+    std::string load_fraction;  // "%0.3f"
+    std::string P;              // "%0.3f", compression negative as stored
+    std::string MX;             // "%0.3f"
+    std::string MY;             // "%0.3f"
+};
+
+// Nothing when no check has named a combination of the current list.
+std::optional<CriticalCombValues> critical_comb_values(const Model& m);
+
+}  // namespace nuv

@@ -1,0 +1,141 @@
+#include "loads/force_table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/fields.h"
+#include "loads/sample_load_file.h"
+
+namespace nuv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TextLines sample_lines() {
+    std::istringstream in{std::string(COLFORCE())};
+    return read_lines(in);
+}
+
+TEST(SampleLoadFileTest, WritesTheStoredTextByteForByte) {
+    const std::string expected = read_bytes(fs::path(NUV_TEST_DATA_DIR) / "colforce_sample.csv");
+    ASSERT_EQ(expected.size(), 1655u);
+    EXPECT_EQ(COLFORCE(), expected);
+
+    const fs::path path = fs::temp_directory_path() / "nuv_sample_load_file.csv";
+    LOAD_SAMPLE_FILE(path.string());
+    EXPECT_EQ(read_bytes(path), expected);
+    fs::remove(path);
+}
+
+TEST(ForceTableTest, ImportsTheSampleInNewtonMillimetres) {
+    Model m;
+    m.CRIT_COMB = 5;
+    LOAD_FORCE_CSV_FILE(m, sample_lines(), UnitSystem::NewtonMillimetre);
+    ASSERT_EQ(m.NFORCE, 42);
+    ASSERT_EQ(m.FORCE.size(), 43u);
+    EXPECT_EQ(m.CRIT_COMB, 0);
+    EXPECT_EQ(m.FORCE[1].COMB_NAME, "DCON1");
+    EXPECT_DOUBLE_EQ(m.FORCE[1].P, -2487.03875);
+    EXPECT_EQ(m.FORCE[1].MX, 0.0);
+    EXPECT_DOUBLE_EQ(m.FORCE[2].MX, -42.13646765);
+    EXPECT_DOUBLE_EQ(m.FORCE[2].MY, 42.13646766);
+    EXPECT_EQ(m.FORCE[42].COMB_NAME, "DCON14");
+    EXPECT_DOUBLE_EQ(m.FORCE[42].MX, 370.9973159);
+    // The export shows MX in the "Mx" column, the grid labels it "Myy".
+    const TextLines out = SAVE_FORCE_CSV_FILE(m);
+    EXPECT_EQ(out[1], "1,DCON1,-2487.039,0.000,0.000,0.000,");
+    EXPECT_EQ(out[2], "2,DCON1,-2435.501,-42.136,42.136,0.000,");
+}
+
+TEST(ForceTableTest, ImportsInKilonewtonMetresAsWritten) {
+    Model m;
+    LOAD_FORCE_CSV_FILE(m, sample_lines(), UnitSystem::KilonewtonMetre);
+    EXPECT_DOUBLE_EQ(m.FORCE[1].P, -2487038.75);
+    EXPECT_DOUBLE_EQ(m.FORCE[3].MY, 84272935.3);
+    EXPECT_EQ(SAVE_FORCE_CSV_FILE(m)[1], "1,DCON1,-2487038.750,0.000,0.000,0.000,");
+}
+
+TEST(ForceTableTest, ExportThenImportInKilonewtonMetresKeepsTheLoads) {
+    Model m;
+    LOAD_FORCE_CSV_FILE(m, sample_lines(), UnitSystem::NewtonMillimetre);
+    for (int i = 1; i <= m.NFORCE; ++i) m.FORCE[i].LOAD_FRACTION = 1.5;
+    const fs::path path = fs::temp_directory_path() / "nuv_force_export.csv";
+    export_force_csv_file(m, path.string());
+    EXPECT_EQ(read_bytes(path).substr(0, 36), "No,LoadComb,P,Mx,My,Load_Fraction,\r\n");
+
+    Model back;
+    import_force_csv_file(back, path.string(), UnitSystem::KilonewtonMetre);
+    fs::remove(path);
+    ASSERT_EQ(back.NFORCE, 42);
+    for (int i = 1; i <= 42; ++i) {
+        EXPECT_EQ(back.FORCE[i].COMB_NAME, m.FORCE[i].COMB_NAME);
+        EXPECT_NEAR(back.FORCE[i].P, m.FORCE[i].P, 0.0005);
+        EXPECT_NEAR(back.FORCE[i].MX, m.FORCE[i].MX, 0.0005);
+        EXPECT_NEAR(back.FORCE[i].MY, m.FORCE[i].MY, 0.0005);
+        EXPECT_EQ(back.FORCE[i].LOAD_FRACTION, 0.0);
+    }
+}
+
+TEST(ForceTableTest, HeaderOnlyAndEmptyFilesGiveNoCombinations) {
+    for (const TextLines& lines : {TextLines{"no.,Load,P,M2,M3"}, TextLines{}}) {
+        Model m;
+        LOAD_FORCE_CSV_FILE(m, {"h", "1,A,1,2,3"}, UnitSystem::KilonewtonMetre);
+        LOAD_FORCE_CSV_FILE(m, lines, UnitSystem::KilonewtonMetre);
+        EXPECT_EQ(m.NFORCE, 0);
+        EXPECT_EQ(m.FORCE.size(), 1u);
+        EXPECT_EQ(SAVE_FORCE_CSV_FILE(m), TextLines{kForceCsvHeader});
+    }
+}
+
+TEST(ForceTableTest, TrimsNamesAndIgnoresFieldsPastTheFifth) {
+    Model m;
+    LOAD_FORCE_CSV_FILE(m, {"h", "x,  ULS 1 ,10, 20 ,30,extra,more"}, UnitSystem::KilonewtonMetre);
+    EXPECT_EQ(m.FORCE[1].COMB_NAME, "ULS 1");
+    EXPECT_EQ(m.FORCE[1].MY, 30.0);
+}
+
+TEST(ForceTableTest, RefusesABadFileAndLeavesTheCombinationsAlone) {
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"2,B,abc,0,0", "Line 3: 'abc' is not a valid floating point value"},
+        {"2,B,-10,0", "Line 3: 4 fields where a load combination needs 5"},
+        {"", "Line 3: 1 field where a load combination needs 5"},
+        {"2,B,1,2,3" + std::string(46, ','), "Line 3: more than 50 fields"},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        LOAD_FORCE_CSV_FILE(m, {"h", "1,OLD,5,6,7"}, UnitSystem::KilonewtonMetre);
+        m.FORCE[1].LOAD_FRACTION = 2.0;
+        m.CRIT_COMB = 1;
+        try {
+            LOAD_FORCE_CSV_FILE(m, {"h", "1,A,1,2,3", c.line, "3,C,1,2,3"}, UnitSystem::NewtonMillimetre);
+            ADD_FAILURE() << "accepted " << c.line;
+        } catch (const LineError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        ASSERT_EQ(m.NFORCE, 1);
+        EXPECT_EQ(m.FORCE[1].COMB_NAME, "OLD");
+        EXPECT_EQ(m.FORCE[1].LOAD_FRACTION, 2.0);
+        EXPECT_EQ(m.CRIT_COMB, 1);
+    }
+    // A line of exactly 50 fields is fine.
+    Model m;
+    LOAD_FORCE_CSV_FILE(m, {"h", "2,B,1,2,3" + std::string(45, ',')}, UnitSystem::KilonewtonMetre);
+    EXPECT_EQ(m.NFORCE, 1);
+}
+
+}  // namespace
+}  // namespace nuv

@@ -1,0 +1,149 @@
+#include "loads/member_check.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "common/parse.h"
+
+namespace nuv {
+namespace {
+
+Model with_combinations(const std::vector<TFORCE>& combinations) {
+    Model m;
+    m.FORCE.assign(1, TFORCE{});
+    m.FORCE.insert(m.FORCE.end(), combinations.begin(), combinations.end());
+    m.NFORCE = static_cast<int>(combinations.size());
+    return m;
+}
+
+// A stand-in solver that answers from a table and records what it was asked.
+struct FakeSolver {
+    explicit FakeSolver(std::vector<std::optional<double>> a = {}) : answers(std::move(a)) {}
+
+    std::vector<std::optional<double>> answers;
+    struct Call {
+        double P, MX, MY;
+        CheckMinima minima;
+    };
+    std::vector<Call> calls;
+
+    LoadFractionSolver function() {
+        return [this](double P, double MX, double MY, const CheckMinima& minima) -> std::optional<double> {
+            calls.push_back({P, MX, MY, minima});
+            const std::optional<double> answer = answers.at(calls.size() - 1);
+            if (answer && *answer < 0) throw std::runtime_error("solver failure");
+            return answer;
+        };
+    }
+};
+
+TEST(MemberCheckTest, SolvesEachCombinationWithPNegatedAndTheMinima) {
+    Model m = with_combinations({{-500.0, 0.0, 20.0, "A", 0.0}, {250.0, -30.0, 0.0, "B", 0.0}});
+    resize_polygon(m.CONC_POLY, 4);
+    FakeSolver solver({2.5, 0.5});
+    RecordingMessages messages;
+    const CheckMinima minima{100.0, 200.0, 300.0};
+    ASSERT_TRUE(check_member(m, minima, solver.function(), messages, nullptr));
+    ASSERT_EQ(solver.calls.size(), 2u);
+    EXPECT_EQ(solver.calls[0].P, 500.0);
+    EXPECT_EQ(solver.calls[0].MX, 0.0);
+    EXPECT_EQ(solver.calls[0].MY, 20.0);
+    EXPECT_EQ(solver.calls[1].P, -250.0);
+    EXPECT_EQ(solver.calls[1].MX, -30.0);
+    EXPECT_EQ(solver.calls[1].minima.K_P, 100.0);
+    EXPECT_EQ(solver.calls[1].minima.K_MX, 200.0);
+    EXPECT_EQ(solver.calls[1].minima.K_MY, 300.0);
+    EXPECT_EQ(m.FORCE[1].LOAD_FRACTION, 2.5);
+    EXPECT_EQ(m.FORCE[2].LOAD_FRACTION, 0.5);
+    EXPECT_EQ(m.FORCE[2].P, 250.0) << "the stored combination keeps its sign";
+    EXPECT_EQ(m.CRIT_COMB, 2);
+    EXPECT_EQ(m.SEC_KIND, 1);
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(MemberCheckTest, CriticalIsTheSmallestAndTheLastAmongEquals) {
+    struct Case {
+        std::vector<std::optional<double>> fractions;
+        int critical;
+    };
+    const Case cases[] = {
+        {{1.2, 0.8, 0.8}, 3},
+        {{0.8, 0.8, 1.2}, 2},
+        {{0.5, 0.8, 1.2}, 1},
+        {{3.0}, 1},
+        {{2.0, 2.0, 2.0, 2.0}, 4},
+    };
+    for (const Case& c : cases) {
+        Model m = with_combinations(std::vector<TFORCE>(c.fractions.size()));
+        FakeSolver solver(c.fractions);
+        NullMessages messages;
+        check_member(m, CheckMinima{}, solver.function(), messages, nullptr);
+        EXPECT_EQ(m.CRIT_COMB, c.critical);
+        EXPECT_EQ(m.SEC_KIND, 2) << "no outline: steel only";
+    }
+}
+
+TEST(MemberCheckTest, AFailedSolveRecords999AndTheCheckGoesOn) {
+    Model m = with_combinations(std::vector<TFORCE>(4));
+    FakeSolver solver({1.5, std::nullopt, -1.0 /* throws */, 1000.0});
+    RecordingMessages messages;
+    check_member(m, CheckMinima{}, solver.function(), messages, nullptr);
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"case Error:2", "case Error:3"}));
+    EXPECT_EQ(m.FORCE[2].LOAD_FRACTION, kFailedLoadFraction);
+    EXPECT_EQ(m.FORCE[3].LOAD_FRACTION, 999.0);
+    EXPECT_EQ(m.FORCE[4].LOAD_FRACTION, 1000.0);
+    EXPECT_EQ(m.CRIT_COMB, 1);
+}
+
+TEST(MemberCheckTest, ReportsProgressBeforeEachSolveAndEndsAtZero) {
+    Model m = with_combinations(std::vector<TFORCE>(8));
+    FakeSolver solver(std::vector<std::optional<double>>(8, 1.0));
+    std::vector<int> progress;
+    NullMessages messages;
+    check_member(m, CheckMinima{}, solver.function(), messages, [&](int p) { progress.push_back(p); });
+    // 12.5 and 62.5 round to the even neighbour.
+    EXPECT_EQ(progress, (std::vector<int>{12, 25, 38, 50, 62, 75, 88, 100, 0}));
+}
+
+TEST(MemberCheckTest, NoCombinationsChangesNothing) {
+    Model m;
+    m.CRIT_COMB = 3;
+    m.SEC_KIND = 1;
+    FakeSolver solver;
+    RecordingMessages messages;
+    std::vector<int> progress;
+    EXPECT_FALSE(check_member(m, CheckMinima{}, solver.function(), messages, [&](int p) { progress.push_back(p); }));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"No load combinations to check."});
+    EXPECT_EQ(m.CRIT_COMB, 3);
+    EXPECT_EQ(m.SEC_KIND, 1);
+    EXPECT_TRUE(solver.calls.empty());
+    EXPECT_TRUE(progress.empty());
+}
+
+TEST(MemberCheckTest, CriticalCombValuesAndMinimaBoxes) {
+    Model m = with_combinations({{-2487.03875, -42.1364, 42.1366, "DCON1", 0.0}, {-10.0, 1.0, 2.0, "DCON2", 0.0}});
+    EXPECT_FALSE(critical_comb_values(m)) << "no check yet";
+    m.FORCE[1].LOAD_FRACTION = 1.23456;
+    m.CRIT_COMB = 1;
+    const auto values = critical_comb_values(m);
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->index, "1");
+    EXPECT_EQ(values->name, "DCON1");
+    EXPECT_EQ(values->load_fraction, "1.235");
+    EXPECT_EQ(values->P, "-2487.039");
+    EXPECT_EQ(values->MX, "-42.136");
+    EXPECT_EQ(values->MY, "42.137");
+    m.CRIT_COMB = 3;
+    EXPECT_FALSE(critical_comb_values(m)) << "beyond NFORCE";
+
+    const CheckMinima minima = read_check_minima("1000", " 0 ", "12.5");
+    EXPECT_EQ(minima.K_P, 1000.0);
+    EXPECT_EQ(minima.K_MX, 0.0);
+    EXPECT_EQ(minima.K_MY, 12.5);
+    EXPECT_THROW(read_check_minima("1000", "x", "0"), ConversionError);
+}
+
+}  // namespace
+}  // namespace nuv
