@@ -1,0 +1,131 @@
+#include "analysis/load_fraction.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/gaussj.h"
+#include "analysis/material_laws.h"
+#include "analysis/section_response.h"
+
+namespace nuv {
+
+namespace {
+
+constexpr double kStrainLimit = 0.005;
+constexpr double kTolerance = 1e-4;
+constexpr int kIterationLimit = 1000;
+constexpr double kForceFactor = 1000.0;       // kN to N
+constexpr double kMomentFactor = 1000000.0;   // kN·m to N·mm
+
+// A moment of 0 becomes the positive minimum; others keep their sign.
+double with_minimum_moment(double M, double K) {
+    if (M == 0.0) return K;
+    return sign_of(M) * std::max(std::fabs(M), K);
+}
+
+// The factor that brings the plane to the strain limit. With concrete the
+// most compressed control point reaches the limit; steel only, the extreme
+// of the smaller magnitude does. When the governing extreme is 0 the other
+// extreme's factor applies, so the most strained point reaches the limit in
+// magnitude; a plane that is zero at every control point is left as it is.
+double strain_limit_factor(int sec_kind, double emax, double emin) {
+    const bool has_max = emax != 0.0;
+    const bool has_min = emin != 0.0;
+    const double f1 = has_max ? std::fabs(kStrainLimit / emax) : 0.0;
+    const double f2 = has_min ? std::fabs(kStrainLimit / emin) : 0.0;
+    if (!has_max && !has_min) return 1.0;
+    if (!has_max) return f2;
+    if (!has_min) return f1;
+    if (sec_kind == 2) return f1 > f2 ? f1 : f2;
+    return f1;
+}
+
+}  // namespace
+
+void set_sec_kind(Model& m) { m.SEC_KIND = m.CONC_POLY.NPOINT == 0 ? 2 : 1; }
+
+void require_fibres(const Model& m) {
+    if (m.NFIB <= 0) throw AnalysisRefused("The section has no fibres: mesh it first.");
+}
+
+double CALC_SKL(int N, const Matrix3& KK, const Vector3& S, const Vector3& L) {
+    double skl = 0.0;
+    for (int q = 1; q <= N; ++q) {
+        double column = 0.0;
+        for (int p = 1; p <= N; ++p) column += KK[p][q] * S[p];
+        skl += column * L[q];
+    }
+    return skl;
+}
+
+double CALC_LKL(int N, const Matrix3& KK, const Vector3& L) {
+    double lkl = 0.0;
+    for (int q = 1; q <= N; ++q) {
+        double column = 0.0;
+        for (int p = 1; p <= N; ++p) column += L[p] * KK[p][q];
+        lkl += column * L[q];
+    }
+    return lkl;
+}
+
+void CALC_KLS(const Matrix3& KK, double LAMDA, const Vector3& LL, const Vector3& SS, const Vector3& ABC,
+              Vector3& ABC2) {
+    double r[4] = {0.0, 0.0, 0.0, 0.0};
+    for (int p = 1; p <= 3; ++p) r[p] = LAMDA * LL[p] - SS[p];
+    for (int j = 1; j <= 3; ++j) {
+        double correction = 0.0;
+        for (int p = 1; p <= 3; ++p) correction += KK[p][j] * r[p];
+        ABC2[j] = ABC[j] + correction;
+    }
+}
+
+double CALC_LOAD_FRACTION_TYPE1(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY,
+                                double K_P, double K_MX, double K_MY, Messages& msgs) {
+    const PackedSection& sec = ws.section;
+    // A working set packed for another mesh (or never packed) is refreshed.
+    if (!sec.packed || sec.fibre_count() != m.NFIB || sec.control_count() != m.NCFIB) pack_section(m, ws);
+
+    const double p_ref = sign_of(P) * std::max(std::fabs(P), K_P);
+    ws.L = {0.0, kForceFactor * p_ref, kMomentFactor * with_minimum_moment(MX, K_MX),
+            kMomentFactor * with_minimum_moment(MY, K_MY), 0.0};
+    ws.ABC = ws.L;
+    ws.KK = sec.stiffness;
+    GAUSSJ(ws.KK, 3, ws.ABC, msgs);
+
+    const double* cx = sec.cx.data();
+    const double* cy = sec.cy.data();
+    const int ncp = sec.control_count();
+    Vector3 control_plane = ws.ABC;
+    Vector3 fibre_plane = ws.ABC;
+    double lamda = 0.0;
+    for (int iteration = 1; iteration <= kIterationLimit; ++iteration) {
+        control_plane = ws.ABC;
+        double emax = 0.0, emin = 0.0;
+        for (int j = 0; j < ncp; ++j) {
+            const double e = ws.ABC[2] * cx[j] + ws.ABC[1] + ws.ABC[3] * cy[j];
+            if (e > emax) emax = e;
+            if (e < emin) emin = e;
+        }
+        const double factor = strain_limit_factor(m.SEC_KIND, emax, emin);
+        for (int p = 1; p <= 3; ++p) ws.ABC[p] *= factor;
+        fibre_plane = ws.ABC;
+        packed_section_force(sec, ws.ABC, ws.S);
+
+        lamda = CALC_SKL(3, ws.KK, ws.S, ws.L) / CALC_LKL(3, ws.KK, ws.L);
+        CALC_KLS(ws.KK, lamda, ws.L, ws.S, ws.ABC, ws.ABC2);
+        for (int p = 1; p <= 3; ++p) ws.ABC[p] = ws.ABC2[p];
+
+        double unbalance = 0.0, resultant = 0.0;
+        for (int p = 1; p <= 3; ++p) {
+            const double d = lamda * ws.L[p] - ws.S[p];
+            unbalance += d * d;
+            resultant += ws.S[p] * ws.S[p];
+        }
+        if (std::sqrt(unbalance) / std::sqrt(resultant) < kTolerance) break;
+    }
+    write_fibre_state(m, sec, fibre_plane);
+    write_control_state(m, sec, control_plane);
+    return lamda;
+}
+
+}  // namespace nuv

@@ -1,0 +1,122 @@
+#include "analysis/section_response.h"
+
+#include "analysis/material_laws.h"
+
+namespace nuv {
+
+namespace {
+
+inline double plane_strain(const Vector3& abc, double x, double y) { return abc[2] * x + abc[1] + abc[3] * y; }
+
+// Stress of a packed fibre at strain eps (STEEL01 with the yield strain
+// already divided out).
+inline double packed_stress(const PackedSection& sec, int k, double eps) {
+    switch (sec.law[k]) {
+        case FibreLaw::kConcrete: {
+            double ss;
+            CONCRETE01(sec.strength[k], sec.strain[k], eps, ss);
+            return ss;
+        }
+        case FibreLaw::kSteel: {
+            const double ey = sec.strain[k];
+            if (-ey <= eps && eps <= ey) return kSteelLawModulus * eps;
+            return sec.strength[k] * sign_of(eps);
+        }
+        case FibreLaw::kKeptStress: break;
+    }
+    return sec.strength[k];
+}
+
+}  // namespace
+
+void CALC_CFIB_EPS(Model& m, const AnalysisWorkingSet& ws) {
+    for (int j = 1; j <= m.NCFIB; ++j) m.CFIB[j].EPS = plane_strain(ws.ABC, m.CFIB[j].X, m.CFIB[j].Y);
+}
+
+void CALC_SECTION_FORCE(Model& m, AnalysisWorkingSet& ws) {
+    double n = 0.0, mx = 0.0, my = 0.0;
+    for (int i = 1; i <= m.NFIB; ++i) {
+        TFIB& f = m.FIB[i];
+        f.EPS = plane_strain(ws.ABC, f.X, f.Y);
+        switch (f.TY) {
+            case kCoreConcrete:
+            case kCoverConcrete: CONCRETE01(f.FC, f.EPS_0, f.EPS, f.STRESS); break;
+            case kStructuralSteel:
+            case kRebar: STEEL01(kSteelLawModulus, f.FY1, f.EPS, f.STRESS); break;
+            default: break;
+        }
+        const double force = f.STRESS * f.AREA;
+        n += force;
+        mx += force * f.X;
+        my += force * f.Y;
+    }
+    ws.S[1] = n;
+    ws.S[2] = mx;
+    ws.S[3] = my;
+}
+
+void packed_section_force(const PackedSection& sec, const Vector3& abc, Vector3& s) {
+    const int count = sec.fibre_count();
+    const double* x = sec.x.data();
+    const double* y = sec.y.data();
+    const double* area = sec.area.data();
+    double n = 0.0, mx = 0.0, my = 0.0;
+    for (int k = 0; k < count; ++k) {
+        const double force = packed_stress(sec, k, plane_strain(abc, x[k], y[k])) * area[k];
+        n += force;
+        mx += force * x[k];
+        my += force * y[k];
+    }
+    s[1] = n;
+    s[2] = mx;
+    s[3] = my;
+}
+
+void write_fibre_state(Model& m, const PackedSection& sec, const Vector3& abc) {
+    for (int k = 0; k < sec.fibre_count(); ++k) {
+        TFIB& f = m.FIB[k + 1];
+        f.EPS = plane_strain(abc, sec.x[k], sec.y[k]);
+        if (sec.law[k] != FibreLaw::kKeptStress) f.STRESS = packed_stress(sec, k, f.EPS);
+    }
+}
+
+void write_control_state(Model& m, const PackedSection& sec, const Vector3& abc) {
+    for (int j = 0; j < sec.control_count(); ++j) m.CFIB[j + 1].EPS = plane_strain(abc, sec.cx[j], sec.cy[j]);
+}
+
+void FORM_SECTION_STIFF_MATRIX(const Model& m, AnalysisWorkingSet& ws) {
+    double w0 = 0.0, wx = 0.0, wy = 0.0, wxx = 0.0, wyy = 0.0, wxy = 0.0;
+    for (int i = 1; i <= m.NFIB; ++i) {
+        const TFIB& f = m.FIB[i];
+        const double w = f.E * f.AREA;
+        w0 += w;
+        wx += w * f.X;
+        wy += w * f.Y;
+        wxx += w * f.X * f.X;
+        wyy += w * f.Y * f.Y;
+        wxy += w * f.X * f.Y;
+    }
+    Matrix3& K = ws.KK;
+    K[1][1] = w0;
+    K[1][2] = wx;
+    K[1][3] = wy;
+    K[2][1] = wx;
+    K[2][2] = wxx;
+    K[2][3] = wxy;
+    K[3][1] = wy;
+    K[3][2] = wxy;
+    K[3][3] = wyy;
+}
+
+void CALC_NMAX(const Model& m, AnalysisWorkingSet& ws) {
+    double concrete = 0.0, steel = 0.0;
+    for (int i = 1; i <= m.NFIB; ++i) {
+        const TFIB& f = m.FIB[i];
+        if (f.TY == kCoreConcrete) concrete += f.AREA * f.FC;
+        if (f.TY == kStructuralSteel || f.TY == kRebar) steel += f.AREA * f.FY1;
+    }
+    ws.P_MAX = (concrete + steel) / 1000.0;
+    ws.P_MIN = -steel / 1000.0;
+}
+
+}  // namespace nuv

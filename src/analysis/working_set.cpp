@@ -1,0 +1,55 @@
+#include "analysis/working_set.h"
+
+#include "analysis/material_laws.h"
+#include "analysis/section_response.h"
+
+namespace nuv {
+
+void pack_section(const Model& m, AnalysisWorkingSet& ws) {
+    PackedSection& p = ws.section;
+    const int n = m.NFIB;
+    p.x.resize(n);
+    p.y.resize(n);
+    p.area.resize(n);
+    p.strength.resize(n);
+    p.strain.resize(n);
+    p.law.resize(n);
+    for (int i = 1; i <= n; ++i) {
+        const TFIB& f = m.FIB[i];
+        const int k = i - 1;
+        p.x[k] = f.X;
+        p.y[k] = f.Y;
+        p.area[k] = f.AREA;
+        switch (f.TY) {
+            case kCoreConcrete:
+            case kCoverConcrete:
+                p.law[k] = FibreLaw::kConcrete;
+                p.strength[k] = f.FC;
+                p.strain[k] = f.EPS_0;
+                break;
+            case kStructuralSteel:
+            case kRebar:
+                p.law[k] = FibreLaw::kSteel;
+                p.strength[k] = f.FY1;
+                p.strain[k] = f.FY1 / kSteelLawModulus;
+                break;
+            default:
+                p.law[k] = FibreLaw::kKeptStress;
+                p.strength[k] = f.STRESS;
+                p.strain[k] = 0.0;
+                break;
+        }
+    }
+    p.cx.resize(m.NCFIB);
+    p.cy.resize(m.NCFIB);
+    for (int j = 1; j <= m.NCFIB; ++j) {
+        p.cx[j - 1] = m.CFIB[j].X;
+        p.cy[j - 1] = m.CFIB[j].Y;
+    }
+    AnalysisWorkingSet scratch;
+    FORM_SECTION_STIFF_MATRIX(m, scratch);
+    p.stiffness = scratch.KK;
+    p.packed = true;
+}
+
+}  // namespace nuv

@@ -1,0 +1,59 @@
+#pragma once
+// The working set of a section analysis: the stiffness matrix, the load and
+// strain-plane vectors, the resultants, the axial bounds, and the fibre data
+// packed for the inner loop. Owned by whoever runs the analysis; one per
+// window (the analysis window and the M-Phi window each have their own).
+
+#include <array>
+#include <vector>
+
+#include "model/model.h"
+
+namespace nuv {
+
+// Rows and columns 1..3 used; row and column 0 stay 0.
+using Matrix3 = std::array<std::array<double, 4>, 4>;
+// Entries 1..3 used; entries 0 and 4 stay 0.
+using Vector3 = std::array<double, 5>;
+
+// Stress law of a packed fibre.
+enum class FibreLaw : unsigned char {
+    kKeptStress,  // unknown kind: the stress it had when packed is summed as it is
+    kConcrete,    // TY 1 and 4
+    kSteel,       // TY 2 and 3
+};
+
+// The fibres and control points as the inner loop reads them, in index order
+// (element i - 1 is fibre i), packed once per command by pack_section.
+struct PackedSection {
+    std::vector<double> x, y, area;
+    std::vector<double> strength;  // FC, FY1, or the kept STRESS
+    std::vector<double> strain;    // EPS_0 of concrete, yield strain FY1 / 200000 of steel
+    std::vector<FibreLaw> law;
+    std::vector<double> cx, cy;  // control points
+    Matrix3 stiffness{};         // the elastic section stiffness of the fibres
+    bool packed = false;
+
+    int fibre_count() const { return static_cast<int>(x.size()); }
+    int control_count() const { return static_cast<int>(cx.size()); }
+};
+
+struct AnalysisWorkingSet {
+    Matrix3 KK{};
+    Vector3 L{};
+    Vector3 ABC{};
+    Vector3 ABC2{};
+    Vector3 S{};
+    double P_MAX = 0.0;  // kN
+    double P_MIN = 0.0;  // kN
+    PackedSection section;
+};
+
+// Packs the fibres and control points of the model into the working set.
+// Every command that solves calls it once before its first solve, after the
+// fibres and their materials are as the command wants them; the solves of
+// the command then read only the packed copy and write the fibres' EPS and
+// STRESS and the control points' EPS back at the end of each solve.
+void pack_section(const Model& m, AnalysisWorkingSet& ws);
+
+}  // namespace nuv

@@ -1,0 +1,164 @@
+#include "analysis/section_response.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/gaussj.h"
+#include "analysis/material_laws.h"
+#include "analysis/working_set.h"
+#include "fibre_fixtures.h"
+
+namespace nuv {
+namespace {
+
+TEST(MaterialLawTest, ConcreteParabolaPlateauAndNoTension) {
+    struct Case {
+        double ee, expected;
+    } cases[] = {{0.001, 15.0}, {0.0, 0.0}, {-0.003, 0.0}, {0.002, 20.0}, {0.02, 20.0}, {0.0005, 8.75}};
+    for (const auto& c : cases) {
+        double ss = -1.0;
+        CONCRETE01(20.0, 0.002, c.ee, ss);
+        EXPECT_DOUBLE_EQ(ss, c.expected) << c.ee;
+    }
+}
+
+TEST(MaterialLawTest, SteelElasticPerfectlyPlastic) {
+    const double ey = 435.0 / 200000.0;
+    struct Case {
+        double ee, expected;
+    } cases[] = {{0.001, 200.0}, {0.003, 435.0}, {-0.003, -435.0}, {0.0, 0.0}, {ey, 200000.0 * ey},
+                 {-ey, -200000.0 * ey}, {1.0, 435.0}};
+    for (const auto& c : cases) {
+        double ss = 0.0;
+        STEEL01(200000.0, 435.0, c.ee, ss);
+        EXPECT_DOUBLE_EQ(ss, c.expected) << c.ee;
+    }
+    double at_yield = 0.0;
+    STEEL01(200000.0, 435.0, ey, at_yield);
+    EXPECT_NEAR(at_yield, 435.0, 1e-9);
+}
+
+TEST(SectionStiffnessTest, DoublySymmetricSectionGivesDiagonalMatrix) {
+    const Model m = test::small_column();
+    AnalysisWorkingSet ws;
+    FORM_SECTION_STIFF_MATRIX(m, ws);
+    const auto& K = ws.KK;
+    EXPECT_GT(K[1][1], 0.0);
+    EXPECT_NEAR(K[1][2] / K[1][1], 0.0, 1e-9);
+    EXPECT_NEAR(K[1][3] / K[1][1], 0.0, 1e-9);
+    EXPECT_NEAR(K[2][3] / K[2][2], 0.0, 1e-12);
+    EXPECT_EQ(K[1][2], K[2][1]);
+    EXPECT_EQ(K[2][3], K[3][2]);
+    // Taller than wide: more stiffness about the Y direction.
+    EXPECT_GT(K[3][3], K[2][2]);
+}
+
+TEST(GaussJordanTest, IdentityStaysAndRightHandSideIsUnchanged) {
+    Matrix3 a{};
+    for (int i = 1; i <= 3; ++i) a[i][i] = 1.0;
+    Vector3 b{0.0, 3.0, -4.0, 5.0, 0.0};
+    RecordingMessages msgs;
+    GAUSSJ(a, 3, b, msgs);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(a[i][j], i == j ? 1.0 : 0.0);
+    EXPECT_EQ(b, (Vector3{0.0, 3.0, -4.0, 5.0, 0.0}));
+    EXPECT_TRUE(msgs.texts.empty());
+}
+
+TEST(GaussJordanTest, InvertsAMatrixThatNeedsPivoting) {
+    const Matrix3 original{{{0, 0, 0, 0}, {0, 0.0, 2.0, 1.0}, {0, 1.0, 1.0, 0.0}, {0, 3.0, 0.0, 1.0}}};
+    Matrix3 a = original;
+    Vector3 b{0.0, 5.0, 3.0, 6.0, 0.0};
+    RecordingMessages msgs;
+    GAUSSJ(a, 3, b, msgs);
+    EXPECT_TRUE(msgs.texts.empty());
+    for (int i = 1; i <= 3; ++i) {
+        double ax = 0.0;
+        for (int k = 1; k <= 3; ++k) ax += original[i][k] * b[k];
+        EXPECT_NEAR(ax, (Vector3{0.0, 5.0, 3.0, 6.0, 0.0})[i], 1e-12);
+        for (int j = 1; j <= 3; ++j) {
+            double product = 0.0;
+            for (int k = 1; k <= 3; ++k) product += original[i][k] * a[k][j];
+            EXPECT_NEAR(product, i == j ? 1.0 : 0.0, 1e-12) << i << "," << j;
+        }
+    }
+}
+
+TEST(GaussJordanTest, SingularMatrixReportsAndGoesOn) {
+    Matrix3 a{{{0, 0, 0, 0}, {0, 0.0, 0.0, 0.0}, {0, 1.0, 2.0, 3.0}, {0, 4.0, 5.0, 7.0}}};
+    Vector3 b{0.0, 1.0, 1.0, 1.0, 0.0};
+    RecordingMessages msgs;
+    GAUSSJ(a, 3, b, msgs);
+    ASSERT_FALSE(msgs.texts.empty());
+    EXPECT_EQ(msgs.distinct(), std::vector<std::string>{"Singular matrix."});
+    EXPECT_FALSE(std::isfinite(b[1]) && std::isfinite(b[2]) && std::isfinite(b[3]));
+}
+
+TEST(AxialBoundsTest, CoverOnlySteelOnlyAndMixedSections) {
+    AnalysisWorkingSet ws;
+    Model cover;
+    test::add_grid(cover, 300, 300, 3, 3, kCoverConcrete, 5);
+    GEN_FIB_MAT(cover);
+    CALC_NMAX(cover, ws);
+    EXPECT_EQ(ws.P_MAX, 0.0);
+    EXPECT_EQ(ws.P_MIN, 0.0);
+
+    const Model steel = test::steel_i_section();
+    CALC_NMAX(steel, ws);
+    EXPECT_GT(ws.P_MAX, 0.0);
+    EXPECT_EQ(ws.P_MAX, -ws.P_MIN);
+    EXPECT_NEAR(ws.P_MAX, (2 * 300 * 20 + 12 * 360) * 435.0 / 1000.0, 1e-6);
+
+    const Model column = test::small_column();
+    CALC_NMAX(column, ws);
+    const double fc = column.CONC_MAT[5].FC, bars = 4 * M_PI * 25 * 25 / 4;
+    EXPECT_NEAR(ws.P_MAX, (300.0 * 500.0 * fc + bars * 435.0) / 1000.0, 1e-6);
+    EXPECT_NEAR(ws.P_MIN, -bars * 435.0 / 1000.0, 1e-9);
+}
+
+TEST(SectionForceTest, UniformStrainAtPeakGivesConcreteSquashPlusElasticSteel) {
+    Model m = test::small_column();
+    for (int i = 1; i <= m.NFIB; ++i)
+        if (m.FIB[i].TY != kRebar) m.FIB[i].EPS_0 = 0.002;
+    AnalysisWorkingSet ws;
+    ws.ABC = {0.0, 0.002, 0.0, 0.0, 0.0};
+    CALC_SECTION_FORCE(m, ws);
+    double expected = 0.0;
+    for (int i = 1; i <= m.NFIB; ++i) {
+        const TFIB& f = m.FIB[i];
+        expected += (f.TY == kRebar ? 400.0 : f.FC) * f.AREA;
+        EXPECT_EQ(f.EPS, 0.002);
+    }
+    EXPECT_NEAR(ws.S[1], expected, 1e-6 * expected);
+    EXPECT_NEAR(ws.S[2], 0.0, 1e-6 * expected);
+    EXPECT_NEAR(ws.S[3], 0.0, 1e-6 * expected);
+}
+
+TEST(SectionForceTest, PackedPassMatchesTheFibrePassExactly) {
+    Model m = test::small_column();
+    test::add_fibre(m, 10.0, -20.0, 100.0, 7, 1);  // unknown kind: its stress is kept
+    m.FIB[m.NFIB].STRESS = 5.0;
+    m.FIB[1].TY = kStructuralSteel;
+    GEN_FIB_MAT(m);
+    AnalysisWorkingSet ws;
+    pack_section(m, ws);
+    ws.ABC = {0.0, 0.0012, 3e-6, -7e-6, 0.0};
+    Vector3 packed{};
+    packed_section_force(ws.section, ws.ABC, packed);
+    CALC_SECTION_FORCE(m, ws);
+    EXPECT_EQ(packed, ws.S);
+    EXPECT_EQ(m.FIB[m.NFIB].STRESS, 5.0);
+
+    Model written = m;
+    for (int i = 1; i <= written.NFIB; ++i) written.FIB[i].EPS = written.FIB[i].STRESS = -1.0;
+    written.FIB[written.NFIB].STRESS = 5.0;
+    write_fibre_state(written, ws.section, ws.ABC);
+    for (int i = 1; i <= m.NFIB; ++i) {
+        EXPECT_EQ(written.FIB[i].EPS, m.FIB[i].EPS) << i;
+        EXPECT_EQ(written.FIB[i].STRESS, m.FIB[i].STRESS) << i;
+    }
+}
+
+}  // namespace
+}  // namespace nuv
