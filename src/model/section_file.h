@@ -1,0 +1,40 @@
+#pragma once
+// The section file: a tagged text file of comma-separated lines holding the
+// outline, steel shapes, openings, core polylines, bars, the three material
+// tables, the load combinations and the main window's grade and mesh-size
+// choices. The mesh and the fibres are not in it.
+
+#include <string>
+
+#include "common/text_file.h"
+#include "model/model.h"
+
+namespace nuv {
+
+// The lines of the file for the current model. Reals have five decimals and
+// "." as the separator; every polygon has n + 1 "PT" lines, the spare
+// element included.
+TextLines SAVE_NUV_SEC_DATA(const Model& m);
+
+// Merges the file in DATA into the model: the grade choices and mesh size,
+// the outline, the bars, the material tables and the load combinations are
+// overwritten when their block is present and kept otherwise; the steel
+// shapes, openings and core polylines are always replaced; the mesh and the
+// fibres are never touched. New load combinations reset CRIT_COMB to 0.
+// Then the outline and steel centroids and the view fit (for a drawing area
+// of view_width x view_height pixels) are recomputed.
+// All or nothing: a number that does not convert, an index outside the table
+// its count line sized, a line before its count line, a negative count or
+// one above a million, a grade choice outside its list or a line of more than
+// kMaxFields fields throws LineError and leaves the model unchanged.
+void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA, double view_width, double view_height);
+
+// RS and RE := the 0-based index of the last line equal to RSTR and to ESTR
+// (whole line, case-sensitive, no trimming); 0 when no line matches.
+void GET_PARA(int& RS, int& RE, const TextLines& DATA, const std::string& RSTR, const std::string& ESTR);
+
+// File wrappers: FileError when the file cannot be read or written.
+void save_section_file(const Model& m, const std::string& path);
+void load_section_file(Model& m, const std::string& path, double view_width, double view_height);
+
+}  // namespace nuv

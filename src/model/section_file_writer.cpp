@@ -1,0 +1,98 @@
+#include "model/section_file.h"
+
+#include "common/format.h"
+
+namespace nuv {
+
+namespace {
+
+std::string real(double value) { return format_fixed(value, 5); }
+
+// "NPOINT" and the n + 1 "PT" lines of a polygon; the spare element n is
+// written with whatever it holds.
+void add_polygon(TextLines& data, const TPOLYSHAPE& poly) {
+    data.push_back("NPOINT," + format_int(poly.NPOINT));
+    for (int i = 0; i <= poly.NPOINT; ++i) {
+        const TPOS p = i < static_cast<int>(poly.PT.size()) ? poly.PT[i] : TPOS{};
+        data.push_back("PT," + format_int(i) + "," + real(p.X) + "," + real(p.Y));
+    }
+}
+
+void add_polygons(TextLines& data, const std::vector<TPOLYSHAPE>& polys, int count, const std::string& tag) {
+    for (int k = 1; k <= count; ++k) {
+        data.push_back(tag + " START");
+        add_polygon(data, polys[k]);
+        data.push_back(tag + " END");
+    }
+}
+
+std::string colour(const TMAT& mat) {
+    return format_int(mat.RV) + "," + format_int(mat.GV) + "," + format_int(mat.BV);
+}
+
+void add_concrete(TextLines& data, const std::vector<TMAT>& table, int count, const std::string& block,
+                  const std::string& key) {
+    data.push_back(block + " START");
+    data.push_back("N" + key + "," + format_int(count));
+    for (int i = 1; i <= count; ++i) {
+        const TMAT& c = table[i];
+        data.push_back(key + "," + format_int(i) + "," + c.NAME + "," + real(c.EC) + "," + real(c.FC) + "," +
+                       real(c.EPS_0) + "," + real(c.EPS_CU) + "," + colour(c));
+    }
+    data.push_back(block + " END");
+}
+
+}  // namespace
+
+TextLines SAVE_NUV_SEC_DATA(const Model& m) {
+    TextLines data{"GEN START",
+                   "USE_CONC," + format_int(m.USE_CONC),
+                   "USE_REBAR," + format_int(m.USE_REBAR),
+                   "USE_STEEL," + format_int(m.USE_STEEL),
+                   "USE_COVER," + format_int(m.USE_COVER),
+                   "MESH_SIZE," + m.MESH_SIZE_TEXT,
+                   "GEN END"};
+    if (m.CONC_POLY.NPOINT != 0) {
+        data.push_back("POLY START");
+        add_polygon(data, m.CONC_POLY);
+        data.push_back("POLY END");
+    }
+    add_polygons(data, m.STEEL_SEC, m.NSTEELSEC, "STEELPOLY");
+    add_polygons(data, m.OPEN_SEC, m.NOPENING, "OPENPOLY");
+    add_polygons(data, m.REBAR_POLY, m.NREBARPOLY, "REBARPOLY");
+
+    data.push_back("REBAR START");
+    data.push_back("NBAR," + format_int(m.NBAR));
+    for (int i = 1; i <= m.NBAR; ++i) {
+        const TBAR& b = m.BAR[i];
+        data.push_back("BAR," + format_int(i) + "," + real(b.X) + "," + real(b.Y) + "," + real(b.DB));
+    }
+    data.push_back("REBAR END");
+
+    add_concrete(data, m.CONC_MAT, m.NCONCMAT, "CONC MAT", "CONCMAT");
+    add_concrete(data, m.COVER_MAT, m.NCOVERMAT, "COVER MAT", "COVERMAT");
+    data.push_back("STEEL MAT START");
+    data.push_back("NSTEELMAT," + format_int(m.NSTEELMAT));
+    for (int i = 1; i <= m.NSTEELMAT; ++i) {
+        const TMAT& s = m.STEEL_MAT[i];
+        data.push_back("STEELMAT," + format_int(i) + "," + s.NAME + "," + real(s.ES) + "," + real(s.FY) + "," +
+                       real(s.RF) + "," + colour(s));
+    }
+    data.push_back("STEEL MAT END");
+
+    if (m.NFORCE > 0) {
+        data.push_back("CHECKLOADING START");
+        data.push_back("NFORCE," + format_int(m.NFORCE));
+        for (int i = 1; i <= m.NFORCE; ++i) {
+            const TFORCE& f = m.FORCE[i];
+            data.push_back("FORCE," + format_int(i) + "," + real(f.P) + "," + real(f.MX) + "," + real(f.MY) + "," +
+                           f.COMB_NAME + ",");
+        }
+        data.push_back("CHECKLOADING END");
+    }
+    return data;
+}
+
+void save_section_file(const Model& m, const std::string& path) { write_text_file(path, SAVE_NUV_SEC_DATA(m)); }
+
+}  // namespace nuv
