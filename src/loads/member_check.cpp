@@ -1,5 +1,6 @@
 #include "loads/member_check.h"
 
+#include "analysis/load_fraction.h"
 #include "common/format.h"
 #include "common/parse.h"
 
@@ -48,7 +49,7 @@ bool check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver&
         messages.message(kNoCombinationsMessage);
         return false;
     }
-    m.SEC_KIND = m.CONC_POLY.NPOINT == 0 ? 2 : 1;
+    set_sec_kind(m);
     for (int i = 1; i <= m.NFORCE; ++i) {
         if (progress) progress(static_cast<int>(round_half_even(100.0 * i / m.NFORCE)));
         m.FORCE[i].LOAD_FRACTION = solve_guarded(solve, m.FORCE[i], minima, i, messages);
@@ -56,6 +57,21 @@ bool check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver&
     m.CRIT_COMB = critical_combination(m);
     if (progress) progress(0);
     return true;
+}
+
+LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& msgs) {
+    return [&m, &ws, &msgs](double P, double MX, double MY, const CheckMinima& k) -> std::optional<double> {
+        return CALC_LOAD_FRACTION_TYPE1(m, ws, P, MX, MY, k.K_P, k.K_MX, k.K_MY, msgs);
+    };
+}
+
+bool check_member(Model& m, AnalysisWorkingSet& ws, const CheckMinima& minima, Messages& messages,
+                  const ProgressCallback& progress) {
+    if (m.NFORCE > 0) {
+        require_fibres(m);
+        pack_section(m, ws);
+    }
+    return check_member(m, minima, section_solver(m, ws, messages), messages, progress);
 }
 
 std::optional<CriticalCombValues> critical_comb_values(const Model& m) {

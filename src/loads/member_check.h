@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/working_set.h"
 #include "model/model.h"
 #include "platform/messages.h"
 
@@ -45,6 +46,17 @@ inline constexpr const char* kNoCombinationsMessage = "No load combinations to c
 // at the end. With no combinations nothing changes, kNoCombinationsMessage
 // is reported and the result is false.
 bool check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver& solve, Messages& messages,
+                  const ProgressCallback& progress);
+
+// The solver of the section's fibres: CALC_LOAD_FRACTION_TYPE1 on the
+// section packed in ws, "Singular matrix." going to msgs.
+LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& msgs);
+
+// "Check Member" on the section's fibres: with combinations to check, a
+// section without fibres is refused (AnalysisRefused) before anything
+// changes; otherwise the fibres are packed into ws and every combination is
+// solved by section_solver.
+bool check_member(Model& m, AnalysisWorkingSet& ws, const CheckMinima& minima, Messages& messages,
                   const ProgressCallback& progress);
 
 // The six values that the "Critical Load Comb" group and the analysis

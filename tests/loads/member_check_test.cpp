@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "analysis/fibre_fixtures.h"
+#include "analysis/load_fraction.h"
 #include "common/parse.h"
 
 namespace nuv {
@@ -143,6 +145,64 @@ TEST(MemberCheckTest, CriticalCombValuesAndMinimaBoxes) {
     EXPECT_EQ(minima.K_MX, 0.0);
     EXPECT_EQ(minima.K_MY, 12.5);
     EXPECT_THROW(read_check_minima("1000", "x", "0"), ConversionError);
+}
+
+// The reference load of the last solve, in kN and kN·m.
+std::array<double, 3> reference_load(const AnalysisWorkingSet& ws) {
+    return {ws.L[1] / 1000.0, ws.L[2] / 1.0e6, ws.L[3] / 1.0e6};
+}
+
+TEST(MemberCheckSectionTest, SolvesOnTheFibresWithTheMinimaApplied) {
+    struct Case {
+        TFORCE load;
+        CheckMinima minima;
+        std::array<double, 3> solved_as;  // compression positive
+    };
+    const Case cases[] = {
+        {{0, 0, 0, "zero", 0}, {}, {0, 1000, 1000}},
+        {{-500, 0, 0, "compression", 0}, {}, {1000, 1000, 1000}},
+        {{-2500, -30, 45, "own", 0}, {0, 0, 0}, {2500, -30, 45}},
+    };
+    for (const Case& c : cases) {
+        Model m = test::small_column();
+        m.SEC_KIND = 0;
+        m.FORCE = {TFORCE{}, c.load};
+        m.NFORCE = 1;
+        AnalysisWorkingSet ws;
+        NullMessages messages;
+        ASSERT_TRUE(check_member(m, ws, c.minima, messages, nullptr));
+        EXPECT_EQ(reference_load(ws), c.solved_as) << c.load.COMB_NAME;
+        EXPECT_EQ(m.SEC_KIND, 1);
+        AnalysisWorkingSet direct;
+        pack_section(m, direct);
+        EXPECT_DOUBLE_EQ(m.FORCE[1].LOAD_FRACTION,
+                         CALC_LOAD_FRACTION_TYPE1(m, direct, -c.load.P, c.load.MX, c.load.MY, c.minima.K_P,
+                                                  c.minima.K_MX, c.minima.K_MY, messages));
+    }
+}
+
+TEST(MemberCheckSectionTest, TheHeavierOfTwoLoadsIsCritical) {
+    Model m = test::small_column();
+    m.FORCE = {TFORCE{}, TFORCE{-2000, 100, 50, "light", 0}, TFORCE{-4000, 200, 100, "heavy", 0}};
+    m.NFORCE = 2;
+    AnalysisWorkingSet ws;
+    RecordingMessages messages;
+    check_member(m, ws, CheckMinima{0, 0, 0}, messages, nullptr);
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_NEAR(m.FORCE[1].LOAD_FRACTION, 2.0 * m.FORCE[2].LOAD_FRACTION, 1e-3 * m.FORCE[1].LOAD_FRACTION);
+    EXPECT_EQ(m.CRIT_COMB, 2);
+}
+
+TEST(MemberCheckSectionTest, ASectionWithoutFibresIsRefusedUnchanged) {
+    Model m;
+    m.FORCE = {TFORCE{}, TFORCE{-2000, 100, 50, "A", 0.5}};
+    m.NFORCE = 1;
+    m.CRIT_COMB = 1;
+    AnalysisWorkingSet ws;
+    NullMessages messages;
+    EXPECT_THROW(check_member(m, ws, CheckMinima{}, messages, nullptr), AnalysisRefused);
+    EXPECT_EQ(m.FORCE[1].LOAD_FRACTION, 0.5);
+    EXPECT_EQ(m.SEC_KIND, 0);
 }
 
 }  // namespace
