@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "builders/typical_section.h"
 #include "common/fields.h"
+#include "golden.h"
 
 namespace nuv {
 namespace {
@@ -217,6 +219,18 @@ TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
         EXPECT_EQ(m.CONC_POLY.CX, before.CONC_POLY.CX);
         EXPECT_EQ(m.VIEW_SCALE, before.VIEW_SCALE);
     }
+}
+
+TEST(SectionFileTest, DefaultRectangleColumnMatchesItsGoldenFile) {
+    Model m;
+    build_default_rectangle_column(m);
+    const TextLines data = SAVE_NUV_SEC_DATA(m);
+    test::expect_matches_golden("default_rectangle_column.sec", join_lines(data));
+
+    Model back;
+    LOAD_NUV_SEC_DATA(back, data, kView, kView);
+    EXPECT_EQ(SAVE_NUV_SEC_DATA(back), data);
+    EXPECT_EQ(back.NBAR, 12);
 }
 
 TEST(SectionFileTest, GetParaFindsTheLastWholeLineMatch) {
