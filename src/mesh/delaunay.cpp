@@ -1,0 +1,249 @@
+#include "mesh/delaunay.h"
+
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+#include "common/format.h"
+#include "mesh/slot_set.h"
+
+namespace nuv {
+
+namespace {
+
+constexpr double kCircleEps = 0.000001;
+// Below this many buffered edges the pairwise scan is the quickest.
+constexpr int kHashedCancelThreshold = 48;
+
+// The edges buffered during one insertion: first[k] -> second[k], 1-based;
+// a cancelled edge holds two zeros.
+struct EdgeBuffer {
+    std::vector<int> first{0};
+    std::vector<int> second{0};
+    int count = 0;
+
+    void clear() { count = 0; }
+    void push(int a, int b) {
+        ++count;
+        if (static_cast<size_t>(count) >= first.size()) {
+            first.resize(first.size() * 2 + 8);
+            second.resize(second.size() * 2 + 8);
+        }
+        first[count] = a;
+        second[count] = b;
+    }
+    bool cancelled(int k) const { return first[k] == 0 && second[k] == 0; }
+    void cancel(int k) { first[k] = second[k] = 0; }
+};
+
+// Each edge cancels against the first later edge that runs the other way.
+void cancel_pairwise(EdgeBuffer& e) {
+    for (int j = 1; j <= e.count - 1; ++j) {
+        if (e.cancelled(j)) continue;
+        for (int k = j + 1; k <= e.count; ++k) {
+            if (e.cancelled(k)) continue;
+            if (e.first[j] == e.second[k] && e.second[j] == e.first[k]) {
+                e.cancel(j);
+                e.cancel(k);
+                break;
+            }
+        }
+    }
+}
+
+// The same pairing found through a table of directed edges: for edge j the
+// partner is the first uncancelled later edge in the list of its reverse.
+void cancel_hashed(EdgeBuffer& e) {
+    struct Bucket {
+        std::vector<int> edges;  // ascending
+        size_t cursor = 0;
+    };
+    auto key = [](int a, int b) { return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b); };
+    std::unordered_map<std::uint64_t, Bucket> buckets;
+    buckets.reserve(static_cast<size_t>(e.count) * 2);
+    for (int k = 1; k <= e.count; ++k) buckets[key(e.first[k], e.second[k])].edges.push_back(k);
+    for (int j = 1; j <= e.count - 1; ++j) {
+        if (e.cancelled(j)) continue;
+        auto it = buckets.find(key(e.second[j], e.first[j]));
+        if (it == buckets.end()) continue;
+        Bucket& b = it->second;
+        // Edges up to j or already cancelled can never be a later partner.
+        while (b.cursor < b.edges.size() && (b.edges[b.cursor] <= j || e.cancelled(b.edges[b.cursor]))) ++b.cursor;
+        if (b.cursor == b.edges.size()) continue;
+        e.cancel(b.edges[b.cursor]);
+        e.cancel(j);
+    }
+}
+
+}  // namespace
+
+TDelaunay::TDelaunay(Messages& messages) : Vertex(1), Triangle(1), messages_(messages) {}
+
+void TDelaunay::QuickSort(std::vector<dVertex>& A, int Low, int High) {
+    // The two parts of a partition are disjoint, so sorting the smaller one
+    // first (and looping on the larger) gives the same result as the plain
+    // left-then-right recursion with a stack depth of O(log n).
+    int lo = Low, hi = High;
+    while (lo < hi) {
+        const double pivot = A[(lo + hi) / 2].x;
+        int i = lo, j = hi;
+        do {
+            while (A[i].x < pivot) ++i;
+            while (pivot < A[j].x) --j;
+            if (i <= j) {
+                std::swap(A[i], A[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - lo < hi - i) {
+            if (lo < j) QuickSort(A, lo, j);
+            lo = i;
+        } else {
+            if (i < hi) QuickSort(A, i, hi);
+            hi = j;
+        }
+    }
+}
+
+void TDelaunay::Mesh() {
+    const int n = tPoints - 1;
+    if (static_cast<int>(Vertex.size()) < n + 4) Vertex.resize(static_cast<size_t>(n) + 4);
+    if (n >= 1) QuickSort(Vertex, 1, n);
+    if (tPoints > 3) HowMany = BuildTriangles(n);
+}
+
+bool TDelaunay::PointInCircumcircle(double xp, double yp, dTriangle& t, double& xc, double& yc, double& r) {
+    if (t.PreCalc == 1) {
+        xc = t.xc;
+        yc = t.yc;
+        r = t.r;
+        const double dx = xp - xc, dy = yp - yc;
+        return dx * dx + dy * dy <= r * r;
+    }
+    const double x1 = Vertex[t.vv0].x, y1 = Vertex[t.vv0].y;
+    const double x2 = Vertex[t.vv1].x, y2 = Vertex[t.vv1].y;
+    const double x3 = Vertex[t.vv2].x, y3 = Vertex[t.vv2].y;
+    if (std::fabs(y1 - y2) < kCircleEps && std::fabs(y2 - y3) < kCircleEps) {
+        messages_.message("INCIRCUM - F - Points are coincident !!" + format_fixed(x1, 3) + "," + format_fixed(y1, 3));
+        return false;
+    }
+    if (std::fabs(y2 - y1) < kCircleEps) {
+        const double m2 = -(x3 - x2) / (y3 - y2);
+        const double mx2 = (x2 + x3) / 2.0, my2 = (y2 + y3) / 2.0;
+        xc = (x1 + x2) / 2.0;
+        yc = m2 * (xc - mx2) + my2;
+    } else if (std::fabs(y3 - y2) < kCircleEps) {
+        const double m1 = -(x2 - x1) / (y2 - y1);
+        const double mx1 = (x1 + x2) / 2.0, my1 = (y1 + y2) / 2.0;
+        xc = (x2 + x3) / 2.0;
+        yc = m1 * (xc - mx1) + my1;
+    } else {
+        const double m1 = -(x2 - x1) / (y2 - y1);
+        const double m2 = -(x3 - x2) / (y3 - y2);
+        const double mx1 = (x1 + x2) / 2.0, my1 = (y1 + y2) / 2.0;
+        const double mx2 = (x2 + x3) / 2.0, my2 = (y2 + y3) / 2.0;
+        if (m1 - m2 != 0.0) {
+            xc = (m1 * mx1 - m2 * mx2 + my2 - my1) / (m1 - m2);
+            yc = m1 * (xc - mx1) + my1;
+        } else {  // parallel bisectors
+            xc = (x1 + x2 + x3) / 3.0;
+            yc = (y1 + y2 + y3) / 3.0;
+        }
+    }
+    const double rx = x2 - xc, ry = y2 - yc;
+    r = std::sqrt(rx * rx + ry * ry);
+    t.xc = xc;
+    t.yc = yc;
+    t.r = r;
+    t.PreCalc = 1;
+    const double dx = xp - xc, dy = yp - yc;
+    return dx * dx + dy * dy <= r * r;
+}
+
+int TDelaunay::BuildTriangles(int nvert) {
+    double xmin = Vertex[1].x, ymin = Vertex[1].y;
+    double xmax = xmin, ymax = ymin;
+    for (int i = 2; i <= nvert; ++i) {
+        if (Vertex[i].x < xmin) xmin = Vertex[i].x;
+        if (Vertex[i].x > xmax) xmax = Vertex[i].x;
+        if (Vertex[i].y < ymin) ymin = Vertex[i].y;
+        if (Vertex[i].y > ymax) ymax = Vertex[i].y;
+    }
+    const double dx = xmax - xmin, dy = ymax - ymin;
+    const double dmax = dx > dy ? dx : dy;
+    const double xmid = std::trunc((xmax + xmin) / 2.0);
+    const double ymid = std::trunc((ymax + ymin) / 2.0);
+    Vertex[nvert + 1] = {xmid - 2.0 * dmax, ymid - dmax};
+    Vertex[nvert + 2] = {xmid, ymid + 2.0 * dmax};
+    Vertex[nvert + 3] = {xmid + 2.0 * dmax, ymid - dmax};
+
+    // A planar triangulation of n points has fewer than 2n + 3 triangles;
+    // the vector still grows if an insertion needs more.
+    Triangle.assign(static_cast<size_t>(2) * nvert + 8, dTriangle{});
+    Triangle[1] = {nvert + 1, nvert + 2, nvert + 3, 0, 0.0, 0.0, 0.0};
+    int ntri = 1;
+    // The triangles not yet complete; complete ones are never examined again,
+    // so the sweep visits only these, in slot order.
+    SlotSet open;
+    open.insert(1);
+    EdgeBuffer edges;
+    double xc = 0.0, yc = 0.0, r = 0.0;  // kept between calls on purpose
+
+    for (int i = 1; i <= nvert; ++i) {
+        const double xp = Vertex[i].x, yp = Vertex[i].y;
+        edges.clear();
+        int j = 0;
+        while (true) {
+            const int slot = open.next(j + 1);
+            if (slot < 0 || slot > ntri) break;
+            j = slot;
+            const bool inside = PointInCircumcircle(xp, yp, Triangle[j], xc, yc, r);
+            if (xc + r < xp) {
+                open.erase(j);
+            } else if (inside) {
+                const dTriangle& t = Triangle[j];
+                edges.push(t.vv0, t.vv1);
+                edges.push(t.vv1, t.vv2);
+                edges.push(t.vv2, t.vv0);
+                // The last triangle takes the freed slot and is examined next.
+                Triangle[j] = Triangle[ntri];
+                if (open.contains(ntri)) open.insert(j);
+                else open.erase(j);
+                open.erase(ntri);
+                Triangle[ntri].PreCalc = 0;
+                --j;
+                --ntri;
+            }
+            if (j >= ntri) break;
+        }
+
+        if (edges.count > kHashedCancelThreshold) cancel_hashed(edges);
+        else cancel_pairwise(edges);
+
+        for (int k = 1; k <= edges.count; ++k) {
+            if (edges.cancelled(k)) continue;
+            ++ntri;
+            if (static_cast<size_t>(ntri) >= Triangle.size()) Triangle.resize(Triangle.size() * 2);
+            Triangle[ntri] = {edges.first[k], edges.second[k], i, 0, 0.0, 0.0, 0.0};
+            open.insert(ntri);
+        }
+    }
+
+    // Drop every triangle that uses a corner of the super-triangle.
+    int i = 0;
+    do {
+        ++i;
+        const dTriangle& t = Triangle[i];
+        if (t.vv0 > nvert || t.vv1 > nvert || t.vv2 > nvert) {
+            Triangle[i].vv0 = Triangle[ntri].vv0;
+            Triangle[i].vv1 = Triangle[ntri].vv1;
+            Triangle[i].vv2 = Triangle[ntri].vv2;
+            --i;
+            --ntri;
+        }
+    } while (i < ntri);
+    return ntri;
+}
+
+}  // namespace nuv

@@ -1,0 +1,137 @@
+#include "mesh/mesh_fibres.h"
+
+#include <cmath>
+
+#include "mesh/delaunay.h"
+#include "mesh/geometer.h"
+
+namespace nuv {
+
+namespace {
+
+bool inside(const TPOLYSHAPE& p, const TSHELL& s) {
+    return PointInPolygon(p.PT.data(), p.NPOINT, {s.OX, s.OY}) == kInsidePolygon;
+}
+
+}  // namespace
+
+TPOS fibre_origin(const Model& m) {
+    if (m.CONC_POLY.NPOINT > 0) return {m.CONC_POLY.CX, m.CONC_POLY.CY};
+    if (m.NSTEELSEC > 0) return {m.STEEL_CX, m.STEEL_CY};
+    return {0.0, 0.0};
+}
+
+void GEN_MESH_TRIANGLE(Model& m, Messages& messages) {
+    TDelaunay d(messages);
+    const int n = m.NMESHNODE;
+    d.Vertex.resize(static_cast<size_t>(n) + 4);
+    for (int i = 1; i <= n; ++i) d.Vertex[i] = {m.MESH_NODE[i].PX, m.MESH_NODE[i].PY};
+    d.tPoints = n + 1;
+    d.Mesh();
+    m.NSHELL = d.HowMany;
+    m.SHELL.assign(static_cast<size_t>(m.NSHELL) + 1, TSHELL{});
+    for (int j = 1; j <= m.NSHELL; ++j) {
+        const dTriangle& t = d.Triangle[j];
+        TSHELL& s = m.SHELL[j];
+        s.AX = d.Vertex[t.vv0].x;
+        s.AY = d.Vertex[t.vv0].y;
+        s.BX = d.Vertex[t.vv1].x;
+        s.BY = d.Vertex[t.vv1].y;
+        s.CX = d.Vertex[t.vv2].x;
+        s.CY = d.Vertex[t.vv2].y;
+        s.OX = (s.AX + s.BX + s.CX) / 3.0;
+        s.OY = (s.AY + s.BY + s.CY) / 3.0;
+        s.USED = false;
+    }
+}
+
+void CALC_TRI_AREA(Model& m) {
+    for (int j = 1; j <= m.NSHELL; ++j) {
+        TSHELL& s = m.SHELL[j];
+        s.AREA = std::fabs(s.AX * s.BY - s.BX * s.AY + s.BX * s.CY - s.CX * s.BY + s.CX * s.AY - s.AX * s.CY) / 2.0;
+    }
+}
+
+void CHECK_MESH_AREA(Model& m) {
+    const int core = m.USE_CONC + 1;
+    const int cover = m.USE_COVER + 1;
+    const int steel = m.USE_STEEL + 1;
+    for (int j = 1; j <= m.NSHELL; ++j) {
+        TSHELL& s = m.SHELL[j];
+        s.USED = false;
+        if (inside(m.CONC_POLY, s)) {
+            s.USED = true;
+            s.MAT = cover;
+            s.MATTY = kCoverConcrete;
+        }
+        for (int k = 1; k <= m.NREBARPOLY; ++k) {
+            if (m.REBAR_POLY[k].NPOINT > 0 && inside(m.REBAR_POLY[k], s)) {
+                s.USED = true;
+                s.MAT = core;
+                s.MATTY = kCoreConcrete;
+            }
+        }
+        if (m.NREBARPOLY == 0 && inside(m.CONC_POLY, s)) {
+            s.USED = true;
+            s.MAT = core;
+            s.MATTY = kCoreConcrete;
+        }
+        for (int k = 1; k <= m.NSTEELSEC; ++k) {
+            if (inside(m.STEEL_SEC[k], s)) {
+                s.USED = true;
+                s.MAT = steel;
+                s.MATTY = kStructuralSteel;
+            }
+        }
+        for (int k = 1; k <= m.NOPENING; ++k) {
+            if (inside(m.OPEN_SEC[k], s)) {
+                s.USED = false;
+                s.MAT = 0;
+                s.MATTY = 0;
+            }
+        }
+    }
+}
+
+void GEN_USER_DEFINE_SECTION(Model& m) {
+    int used = 0;
+    for (int j = 1; j <= m.NSHELL; ++j)
+        if (m.SHELL[j].USED) ++used;
+    m.NFIB = used + m.NBAR;
+    m.NCFIB = m.NKEYNODE;
+    const TPOS o = fibre_origin(m);
+    const int rebar = m.USE_REBAR + 1;
+
+    m.FIB.assign(static_cast<size_t>(m.NFIB) + 1, TFIB{});
+    int k = 0;
+    for (int j = 1; j <= m.NSHELL; ++j) {
+        const TSHELL& s = m.SHELL[j];
+        if (!s.USED) continue;
+        TFIB& f = m.FIB[++k];
+        f.AREA = s.AREA;
+        f.POS[1] = {s.AX - o.X, s.AY - o.Y};
+        f.POS[2] = {s.BX - o.X, s.BY - o.Y};
+        f.POS[3] = {s.CX - o.X, s.CY - o.Y};
+        f.X = s.OX - o.X;
+        f.Y = s.OY - o.Y;
+        f.SHAPE = kShapeTriangle;
+        f.TY = s.MATTY;
+        f.MAT = s.MAT;
+    }
+    for (int b = 1; b <= m.NBAR; ++b) {
+        const TBAR& bar = m.BAR[b];
+        TFIB& f = m.FIB[++k];
+        f.TY = kRebar;
+        f.AREA = kBarAreaPi * bar.DB * bar.DB / 4.0;
+        f.X = bar.X - o.X;
+        f.Y = bar.Y - o.Y;
+        f.DB = bar.DB;
+        f.SHAPE = kShapeBar;
+        f.MAT = rebar;
+    }
+
+    m.CFIB.assign(static_cast<size_t>(m.NCFIB) + 1, TCFIB{});
+    for (int c = 1; c <= m.NKEYNODE; ++c) m.CFIB[c] = {m.KEY_NODE[c].PX - o.X, m.KEY_NODE[c].PY - o.Y, 0.0};
+}
+
+}  // namespace nuv

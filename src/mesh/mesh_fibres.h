@@ -1,0 +1,27 @@
+#pragma once
+// From the merged mesh nodes to triangles, their classification and the
+// fibres and control points of the section.
+
+#include "model/model.h"
+#include "platform/messages.h"
+
+namespace nuv {
+
+// Bar fibre area factor (d^2 times this over 4).
+constexpr double kBarAreaPi = 3.14;
+
+// Triangulates MESH_NODE into SHELL, in the triangulator's order.
+void GEN_MESH_TRIANGLE(Model& m, Messages& messages);
+// Area of every triangle.
+void CALC_TRI_AREA(Model& m);
+// Material of every triangle from where its centroid lies: cover, then core,
+// then steel; a centroid in an opening drops the triangle.
+void CHECK_MESH_AREA(Model& m);
+// Fibres (used triangles, then bars) and control points (the key nodes),
+// moved into the fibre frame.
+void GEN_USER_DEFINE_SECTION(Model& m);
+
+// The fibre origin: outline centroid, else steel centroid, else 0, 0.
+TPOS fibre_origin(const Model& m);
+
+}  // namespace nuv

@@ -1,0 +1,197 @@
+#include "mesh/mesh_nodes.h"
+
+#include <cmath>
+
+#include "common/format.h"
+#include "mesh/geometer.h"
+#include "mesh/point_hash.h"
+
+namespace nuv {
+
+namespace {
+
+int edge_count(const TPOLYSHAPE& p) { return p.NPOINT; }
+
+// Edge k of a polygon: vertex k - 1 to vertex k, the closing edge last.
+void edge_ends(const TPOLYSHAPE& p, int k, TPOS& a, TPOS& b) {
+    if (k < p.NPOINT) {
+        a = p.PT[k - 1];
+        b = p.PT[k];
+    } else {
+        a = p.PT[p.NPOINT - 1];
+        b = p.PT[0];
+    }
+}
+
+double edge_length(const TPOS& a, const TPOS& b) {
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+double polygon_points(const TPOLYSHAPE& p, double mesh_size) {
+    double total = 0.0;
+    for (int k = 1; k <= edge_count(p); ++k) {
+        TPOS a, b;
+        edge_ends(p, k, a, b);
+        total += static_cast<double>(edge_interior_points(edge_length(a, b), mesh_size));
+    }
+    return total;
+}
+
+void append_edge_points(const TPOLYSHAPE& p, double mesh_size, std::vector<TNODE>& nodes, int& count) {
+    for (int k = 1; k <= edge_count(p); ++k) {
+        TPOS a, b;
+        edge_ends(p, k, a, b);
+        const double L = edge_length(a, b);
+        const long long inner = edge_interior_points(L, mesh_size);
+        const double d = L / static_cast<double>(inner + 1);
+        for (long long h = 1; h <= inner; ++h) {
+            TNODE& n = nodes[++count];
+            n.PX = a.X + (b.X - a.X) * (static_cast<double>(h) * d) / L;
+            n.PY = a.Y + (b.Y - a.Y) * (static_cast<double>(h) * d) / L;
+            n.USED = true;
+        }
+    }
+}
+
+double conc_line_points(const Model& m) {
+    double total = polygon_points(m.CONC_POLY, m.MESH_SIZE);
+    for (int k = 1; k <= m.NOPENING; ++k) total += polygon_points(m.OPEN_SEC[k], m.MESH_SIZE);
+    for (int k = 1; k <= m.NREBARPOLY; ++k) total += polygon_points(m.REBAR_POLY[k], m.MESH_SIZE);
+    return total;
+}
+
+double steel_line_points(const Model& m) {
+    double total = 0.0;
+    for (int k = 1; k <= m.NSTEELSEC; ++k) total += polygon_points(m.STEEL_SEC[k], m.MESH_SIZE);
+    return total;
+}
+
+long long grid_divisions(double extent, double mesh_size) { return round_half_even(extent / mesh_size) + 2; }
+
+void append_vertices(const TPOLYSHAPE& p, std::vector<TNODE>& nodes, int& count) {
+    for (int i = 0; i < p.NPOINT; ++i) nodes[++count] = {p.PT[i].X, p.PT[i].Y, true};
+}
+
+}  // namespace
+
+long long edge_interior_points(double L, double mesh_size) {
+    const long long s = round_half_even(L / mesh_size);
+    const long long g = s < 2 ? 1 : s;
+    return g - 1;
+}
+
+double planned_node_count(const Model& m) {
+    const double grid = static_cast<double>(grid_divisions(m.XMAX - m.XMIN, m.MESH_SIZE)) *
+                        static_cast<double>(grid_divisions(m.YMAX - m.YMIN, m.MESH_SIZE));
+    double lines = 0.0;
+    if (m.CONC_POLY.NPOINT > 0) lines += conc_line_points(m);
+    if (m.NSTEELSEC > 0) lines += steel_line_points(m);
+    return grid + lines;
+}
+
+void GEN_MESH_GRID_NODE(Model& m) {
+    const int nx = static_cast<int>(grid_divisions(m.XMAX - m.XMIN, m.MESH_SIZE));
+    const int ny = static_cast<int>(grid_divisions(m.YMAX - m.YMIN, m.MESH_SIZE));
+    m.NGRIDNODE = nx * ny;
+    m.GRID_NODE.assign(static_cast<size_t>(m.NGRIDNODE) + 1, TNODE{});
+    int count = 0;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            TNODE& n = m.GRID_NODE[++count];
+            n.PX = m.XMIN + i * (m.XMAX - m.XMIN) / (nx - 1);
+            n.PY = m.YMIN + j * (m.YMAX - m.YMIN) / (ny - 1);
+            n.USED = true;
+        }
+}
+
+void GEN_MESH_CONC_LINE_NODE(Model& m) {
+    m.NCONCNODE = static_cast<int>(conc_line_points(m));
+    m.CONC_NODE.assign(static_cast<size_t>(m.NCONCNODE) + 1, TNODE{});
+    int count = 0;
+    append_edge_points(m.CONC_POLY, m.MESH_SIZE, m.CONC_NODE, count);
+    for (int k = 1; k <= m.NOPENING; ++k) append_edge_points(m.OPEN_SEC[k], m.MESH_SIZE, m.CONC_NODE, count);
+    for (int k = 1; k <= m.NREBARPOLY; ++k) append_edge_points(m.REBAR_POLY[k], m.MESH_SIZE, m.CONC_NODE, count);
+}
+
+void GEN_MESH_STEEL_LINE_NODE(Model& m) {
+    m.NSTEELNODE = static_cast<int>(steel_line_points(m));
+    m.STEEL_NODE.assign(static_cast<size_t>(m.NSTEELNODE) + 1, TNODE{});
+    int count = 0;
+    for (int k = 1; k <= m.NSTEELSEC; ++k) append_edge_points(m.STEEL_SEC[k], m.MESH_SIZE, m.STEEL_NODE, count);
+}
+
+void GEN_MESH_KEY_NODE(Model& m) {
+    int total = m.CONC_POLY.NPOINT;
+    for (int k = 1; k <= m.NREBARPOLY; ++k) total += m.REBAR_POLY[k].NPOINT;
+    for (int k = 1; k <= m.NSTEELSEC; ++k) total += m.STEEL_SEC[k].NPOINT;
+    for (int k = 1; k <= m.NOPENING; ++k) total += m.OPEN_SEC[k].NPOINT;
+    m.NKEYNODE = total;
+    m.KEY_NODE.assign(static_cast<size_t>(total) + 1, TNODE{});
+    int count = 0;
+    append_vertices(m.CONC_POLY, m.KEY_NODE, count);
+    for (int k = 1; k <= m.NREBARPOLY; ++k) append_vertices(m.REBAR_POLY[k], m.KEY_NODE, count);
+    for (int k = 1; k <= m.NSTEELSEC; ++k) append_vertices(m.STEEL_SEC[k], m.KEY_NODE, count);
+    for (int k = 1; k <= m.NOPENING; ++k) append_vertices(m.OPEN_SEC[k], m.KEY_NODE, count);
+}
+
+void CHECK_MESH_POINT(Model& m) {
+    for (int i = 1; i <= m.NGRIDNODE; ++i) m.GRID_NODE[i].USED = false;
+    for (int i = 1; i <= m.NCONCNODE; ++i) m.CONC_NODE[i].USED = true;
+    for (int i = 1; i <= m.NSTEELNODE; ++i) m.STEEL_NODE[i].USED = true;
+    for (int i = 1; i <= m.NKEYNODE; ++i) m.KEY_NODE[i].USED = true;
+
+    const TPOS* outline = m.CONC_POLY.PT.data();
+    for (int i = 1; i <= m.NGRIDNODE; ++i) {
+        TNODE& g = m.GRID_NODE[i];
+        if (PointInPolygon(outline, m.CONC_POLY.NPOINT, {g.PX, g.PY}) == kInsidePolygon) g.USED = true;
+    }
+
+    // Every grid node within the clearance of a boundary or vertex node goes;
+    // the buckets only narrow down the candidates for the exact test.
+    const double clearance = kNodeClearance * m.MESH_SIZE;
+    PointHash grid(clearance * 1.001);
+    for (int i = 1; i <= m.NGRIDNODE; ++i)
+        if (m.GRID_NODE[i].USED) grid.add(i, m.GRID_NODE[i].PX, m.GRID_NODE[i].PY);
+    auto clear_around = [&](const std::vector<TNODE>& nodes, int count) {
+        for (int k = 1; k <= count; ++k) {
+            const TNODE& p = nodes[k];
+            grid.any_near(p.PX, p.PY, [&](int i) {
+                TNODE& g = m.GRID_NODE[i];
+                const double dx = g.PX - p.PX, dy = g.PY - p.PY;
+                if (std::sqrt(dx * dx + dy * dy) <= clearance) g.USED = false;
+                return false;
+            });
+        }
+    };
+    clear_around(m.KEY_NODE, m.NKEYNODE);
+    clear_around(m.CONC_NODE, m.NCONCNODE);
+    clear_around(m.STEEL_NODE, m.NSTEELNODE);
+}
+
+void GEN_MEHS_MASS_NODE(Model& m) {
+    std::vector<TNODE> kept(1);
+    kept.reserve(static_cast<size_t>(m.NGRIDNODE) + m.NCONCNODE + m.NSTEELNODE + m.NKEYNODE + 1);
+    PointHash seen(2.0 * kDuplicateTolerance);
+    auto merge = [&](const std::vector<TNODE>& nodes, int count) {
+        for (int k = 1; k <= count; ++k) {
+            const TNODE& p = nodes[k];
+            if (!p.USED) continue;
+            const bool repeat = seen.any_near(p.PX, p.PY, [&](int i) {
+                return std::fabs(kept[i].PX - p.PX) < kDuplicateTolerance &&
+                       std::fabs(kept[i].PY - p.PY) < kDuplicateTolerance;
+            });
+            if (repeat) continue;
+            kept.push_back(p);
+            seen.add(static_cast<int>(kept.size()) - 1, p.PX, p.PY);
+        }
+    };
+    merge(m.GRID_NODE, m.NGRIDNODE);
+    merge(m.CONC_NODE, m.NCONCNODE);
+    merge(m.STEEL_NODE, m.NSTEELNODE);
+    merge(m.KEY_NODE, m.NKEYNODE);
+    m.NMESHNODE = static_cast<int>(kept.size()) - 1;
+    m.MESH_NODE = std::move(kept);
+}
+
+}  // namespace nuv
