@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "builders/model_snapshot.h"
 #include "common/parse.h"
@@ -85,15 +86,15 @@ TEST(TypicalSectionTest, DefaultCircle) {
     Model m;
     build_typical_section(m, typical_section_defaults(kCircularColumn));
     ASSERT_EQ(m.CONC_POLY.NPOINT, 24);
-    EXPECT_NEAR(m.CONC_POLY.PT[0].X, 400 * std::cos(M_PI / 12), 1e-9);  // 15°, not 0°
-    EXPECT_NEAR(m.CONC_POLY.PT[0].Y, 400 * std::sin(M_PI / 12), 1e-9);
+    EXPECT_NEAR(m.CONC_POLY.PT[0].X, 400 * std::cos(std::numbers::pi / 12), 1e-9);  // 15°, not 0°
+    EXPECT_NEAR(m.CONC_POLY.PT[0].Y, 400 * std::sin(std::numbers::pi / 12), 1e-9);
     EXPECT_NEAR(m.CONC_POLY.PT[23].X, 400, 1e-9);
     ASSERT_EQ(m.REBAR_POLY[1].NPOINT, 24);
     EXPECT_DOUBLE_EQ(m.REBAR_POLY[1].PT[0].X, 365);
     EXPECT_NEAR(m.REBAR_POLY[1].PT[24].X, 365, 1e-9);  // the spare repeats the first vertex
     ASSERT_EQ(m.NBAR, 12);
-    EXPECT_NEAR(m.BAR[1].X, 365 * std::cos(M_PI / 6), 1e-9);
-    EXPECT_NEAR(m.BAR[1].Y, 365 * std::sin(M_PI / 6), 1e-9);
+    EXPECT_NEAR(m.BAR[1].X, 365 * std::cos(std::numbers::pi / 6), 1e-9);
+    EXPECT_NEAR(m.BAR[1].Y, 365 * std::sin(std::numbers::pi / 6), 1e-9);
     EXPECT_NEAR(m.BAR[12].X, 365, 1e-9);
     EXPECT_NEAR(m.BAR[12].Y, 0, 1e-9);
 }
@@ -103,7 +104,7 @@ TEST(TypicalSectionTest, CircleMeshNumSetsTheVertexCount) {
     build_typical_section(m, shape_with(kCircularColumn, {{"n", "36"}}));
     EXPECT_EQ(m.CONC_POLY.NPOINT, 36);
     EXPECT_EQ(m.REBAR_POLY[1].NPOINT, 36);
-    EXPECT_NEAR(m.CONC_POLY.PT[0].Y, 400 * std::sin(M_PI / 18), 1e-9);
+    EXPECT_NEAR(m.CONC_POLY.PT[0].Y, 400 * std::sin(std::numbers::pi / 18), 1e-9);
 }
 
 TEST(TypicalSectionTest, DefaultTSectionHasABarOnEachCoreVertex) {
