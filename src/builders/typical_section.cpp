@@ -285,7 +285,7 @@ TypicalSectionInput typical_section_defaults(int shape) {
 
 void build_typical_section(Model& m, const TypicalSectionInput& input) {
     const int k = input.shape;
-    shape_table(k);
+    shape_table(k);  // refuses a shape outside the list
     const BoxReader r(input.boxes);
     ConcreteParts parts = k <= kCircularColumn ? rows_section(k, r) : flanged_section(k, r);
     const double angle = r.number("angle");
