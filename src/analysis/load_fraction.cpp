@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/gaussj.h"
 #include "analysis/material_laws.h"
-#include "analysis/section_response.h"
+#include "analysis/strain_plane_iteration.h"
 
 namespace nuv {
 
 namespace {
 
 constexpr double kStrainLimit = 0.005;
-constexpr double kTolerance = 1e-4;
-constexpr int kIterationLimit = 1000;
 constexpr double kForceFactor = 1000.0;       // kN to N
 constexpr double kMomentFactor = 1000000.0;   // kN·m to N·mm
 
@@ -81,51 +78,12 @@ void CALC_KLS(const Matrix3& KK, double LAMDA, const Vector3& LL, const Vector3&
 
 double CALC_LOAD_FRACTION_TYPE1(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY,
                                 double K_P, double K_MX, double K_MY, Messages& msgs) {
-    const PackedSection& sec = ws.section;
-    // A working set packed for another mesh (or never packed) is refreshed.
-    if (!sec.packed || sec.fibre_count() != m.NFIB || sec.control_count() != m.NCFIB) pack_section(m, ws);
-
     const double p_ref = sign_of(P) * std::max(std::fabs(P), K_P);
     ws.L = {0.0, kForceFactor * p_ref, kMomentFactor * with_minimum_moment(MX, K_MX),
             kMomentFactor * with_minimum_moment(MY, K_MY), 0.0};
-    ws.ABC = ws.L;
-    ws.KK = sec.stiffness;
-    GAUSSJ(ws.KK, 3, ws.ABC, msgs);
-
-    const double* cx = sec.cx.data();
-    const double* cy = sec.cy.data();
-    const int ncp = sec.control_count();
-    Vector3 control_plane = ws.ABC;
-    Vector3 fibre_plane = ws.ABC;
-    double lamda = 0.0;
-    for (int iteration = 1; iteration <= kIterationLimit; ++iteration) {
-        control_plane = ws.ABC;
-        double emax = 0.0, emin = 0.0;
-        for (int j = 0; j < ncp; ++j) {
-            const double e = ws.ABC[2] * cx[j] + ws.ABC[1] + ws.ABC[3] * cy[j];
-            if (e > emax) emax = e;
-            if (e < emin) emin = e;
-        }
-        const double factor = strain_limit_factor(m.SEC_KIND, emax, emin);
-        for (int p = 1; p <= 3; ++p) ws.ABC[p] *= factor;
-        fibre_plane = ws.ABC;
-        packed_section_force(sec, ws.ABC, ws.S);
-
-        lamda = CALC_SKL(3, ws.KK, ws.S, ws.L) / CALC_LKL(3, ws.KK, ws.L);
-        CALC_KLS(ws.KK, lamda, ws.L, ws.S, ws.ABC, ws.ABC2);
-        for (int p = 1; p <= 3; ++p) ws.ABC[p] = ws.ABC2[p];
-
-        double unbalance = 0.0, resultant = 0.0;
-        for (int p = 1; p <= 3; ++p) {
-            const double d = lamda * ws.L[p] - ws.S[p];
-            unbalance += d * d;
-            resultant += ws.S[p] * ws.S[p];
-        }
-        if (std::sqrt(unbalance) / std::sqrt(resultant) < kTolerance) break;
-    }
-    write_fibre_state(m, sec, fibre_plane);
-    write_control_state(m, sec, control_plane);
-    return lamda;
+    const int sec_kind = m.SEC_KIND;
+    const auto rule = [sec_kind](double emax, double emin) { return strain_limit_factor(sec_kind, emax, emin); };
+    return iterate_strain_plane(m, ws, false, rule, msgs).LAMDA;
 }
 
 }  // namespace nuv

@@ -1,0 +1,122 @@
+#include "analysis/interaction_curves.h"
+
+#include <cmath>
+
+#include "analysis/load_fraction.h"
+#include "analysis/section_response.h"
+
+namespace nuv {
+
+namespace {
+
+constexpr double kDegree = 0.017453292519943295;
+constexpr double kUnitMoment = 1000000.0;  // kN·m: large enough to make any axial part negligible
+
+double load_fraction(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY, Messages& msgs) {
+    return CALC_LOAD_FRACTION_TYPE1(m, ws, P, MX, MY, 0.0, 0.0, 0.0, msgs);
+}
+
+// Entry j of n along a ray, as start + (end − start)/(n − 1)·(j − 1).
+double along(double start, double end, int n, int j) { return start + (end - start) / (n - 1) * (j - 1); }
+
+}  // namespace
+
+double pm_run_angle(PmDirection direction, double typed_angle) {
+    switch (direction) {
+        case PmDirection::kMxx: return 0.0;
+        case PmDirection::kMyy: return -90.0;
+        case PmDirection::kWithAngle: return -typed_angle;
+    }
+    return 0.0;
+}
+
+void CALC_PMM_POINT(Model& m, AnalysisWorkingSet& ws, double SINA, double COSA, double& NN, double& MX, double& MY,
+                    Messages& msgs) {
+    double mx = kUnitMoment * SINA, my = kUnitMoment * COSA, f = 1.0;
+    for (int i = 1; i <= 100; ++i) {
+        mx *= f;
+        my *= f;
+        f = load_fraction(m, ws, NN, mx, my, msgs);
+        if (std::fabs(f - 1.0) < 0.001) break;
+    }
+    NN *= f;
+    MX = mx;
+    MY = my;
+}
+
+PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Messages& msgs) {
+    require_fibres(m);
+    const int n = m.PM_STEPS;
+    if (n < 2) throw AnalysisRefused("The P-M analysis needs at least 2 axial force steps.");
+    pack_section(m, ws);
+
+    const double s1 = std::sin(ANG * kDegree), c1 = std::cos(ANG * kDegree);
+    const double s2 = std::sin((ANG + 180.0) * kDegree), c2 = std::cos((ANG + 180.0) * kDegree);
+    CALC_NMAX(m, ws);
+    const double p_max = ws.P_MAX, p_min = ws.P_MIN;
+
+    PmCurve c;
+    c.P_MAX = p_max;
+    c.P_MIN = p_min;
+    for (auto* v : {&c.PM_P, &c.PM_MX, &c.PM_MY, &c.PM_M}) v->assign(2 * n + 3, 0.0);
+
+    // Bending capacities near zero axial force in the two directions.
+    const double fa = load_fraction(m, ws, 0.01 * p_max, kUnitMoment * s1, kUnitMoment * c1, msgs);
+    const double a_mx = kUnitMoment * s1 * fa, a_my = kUnitMoment * c1 * fa;
+    const double fb = load_fraction(m, ws, 0.01 * p_max, kUnitMoment * s2, kUnitMoment * c2, msgs);
+    const double b_mx = kUnitMoment * s2 * fb, b_my = kUnitMoment * c2 * fb;
+
+    auto tension_end = [&](int index) {
+        double nn = p_min, mx = 0.0, my = 0.0;
+        CALC_PMM_POINT(m, ws, s1, c1, nn, mx, my, msgs);
+        c.PM_P[index] = nn;
+        c.PM_MX[index] = mx;
+        c.PM_MY[index] = my;
+        c.PM_M[index] = std::sqrt(mx * mx + my * my);
+    };
+    auto ray_point = [&](int index, int j, double end_mx, double end_my, double side) {
+        const double p = along(p_min, p_max, n, j);
+        const double mx = along(end_mx, 0.0, n, j);
+        const double my = along(end_my, 0.0, n, j);
+        const double f = load_fraction(m, ws, p, mx, my, msgs);
+        c.PM_P[index] = p * f;
+        c.PM_MY[index] = my * f;
+        c.PM_MX[index] = mx * f;
+        c.PM_M[index] = side * std::sqrt(c.PM_MX[index] * c.PM_MX[index] + c.PM_MY[index] * c.PM_MY[index]);
+    };
+
+    tension_end(1);
+    for (int j = 1; j <= n; ++j) ray_point(j + 1, j, a_mx, a_my, 1.0);
+    int index = n + 2;
+    for (int j = n; j >= 1; --j) ray_point(index++, j, b_mx, b_my, -1.0);
+    tension_end(2 * n + 2);
+    return c;
+}
+
+MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FORCE, Messages& msgs) {
+    require_fibres(m);
+    const int steps = m.MM_STEPS;
+    if (steps < 1) throw AnalysisRefused("The Myy-Mzz analysis needs at least 1 angle step.");
+    pack_section(m, ws);
+
+    MmCurve c;
+    c.MM_MX.assign(steps + 1, 0.0);
+    c.MM_MY.assign(steps + 1, 0.0);
+    for (int i = 0; i <= steps; ++i) {
+        const double theta = static_cast<double>(i * 360LL) / steps;
+        double mx = kUnitMoment * std::sin(theta * kDegree), my = kUnitMoment * std::cos(theta * kDegree);
+        double f = 1.0;
+        for (int k = 1; k <= 1000; ++k) {
+            mx *= f;
+            my *= f;
+            f = load_fraction(m, ws, AXIAL_FORCE, mx, my, msgs);
+            if (std::fabs(f - 1.0) < 0.01) break;
+        }
+        f = load_fraction(m, ws, AXIAL_FORCE, mx, my, msgs);
+        c.MM_MX[i] = mx * f;
+        c.MM_MY[i] = my * f;
+    }
+    return c;
+}
+
+}  // namespace nuv

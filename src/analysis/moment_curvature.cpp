@@ -1,0 +1,81 @@
+#include "analysis/moment_curvature.h"
+
+#include <cmath>
+
+#include "analysis/load_fraction.h"
+#include "analysis/strain_plane_iteration.h"
+
+namespace nuv {
+
+namespace {
+
+constexpr double kUnitMoment = 1000000.0;
+
+// Factor that puts the most compressed control point at eps_max; with none
+// compressed, the most stretched one at eps_max in magnitude.
+double strain_factor(double eps_max, double emax, double emin) {
+    if (emax > 0.0) return eps_max / emax;
+    if (emin < 0.0) return std::fabs(eps_max / emin);
+    return 1.0;
+}
+
+}  // namespace
+
+FibZone GET_FIB_ZONE(const Model& m) {
+    if (m.NCFIB <= 0) throw AnalysisRefused("The section has no control points: mesh it first.");
+    double xmin = m.CFIB[1].X, xmax = xmin, ymin = m.CFIB[1].Y, ymax = ymin;
+    for (int j = 1; j <= m.NCFIB; ++j) {
+        const TCFIB& c = m.CFIB[j];
+        if (c.X > xmax) xmax = c.X;
+        if (c.X < xmin) xmin = c.X;
+        if (c.Y > ymax) ymax = c.Y;
+        if (c.Y < ymin) ymin = c.Y;
+    }
+    return FibZone{xmax - xmin, ymax - ymin};
+}
+
+Type2Result CALC_LOAD_FRACTION_type2(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY, double eps_max,
+                                     Messages& msgs) {
+    ws.L = {0.0, 1000.0 * P, kUnitMoment * MX, kUnitMoment * MY, 0.0};
+    const auto rule = [eps_max](double emax, double emin) { return strain_factor(eps_max, emax, emin); };
+    const PlaneIterationResult r = iterate_strain_plane(m, ws, true, rule, msgs);
+    return Type2Result{r.LAMDA, r.EMAX, r.EMIN};
+}
+
+MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSettings& settings, Messages& msgs) {
+    require_fibres(m);
+    if (settings.steps < 0) throw AnalysisRefused("The number of M-Phi steps must not be negative.");
+    MPhiCurve c;
+    c.zone = GET_FIB_ZONE(m);
+    pack_section(m, ws);
+
+    const int n = settings.steps;
+    const double s = settings.negative ? -1.0 : 1.0;
+    const bool about_x = settings.axis == MPhiAxis::kAboutX;
+    c.direction_angle = about_x ? 0.0 : -90.0;
+    const double dir_mx = about_x ? 0.0 : 1.0, dir_my = about_x ? 1.0 : 0.0;
+    const double depth = about_x ? c.zone.ZONE_Y : c.zone.ZONE_X;
+
+    c.MPHI_M.assign(n + 1, 0.0);
+    c.MPHI_PHI.assign(n + 1, 0.0);
+    c.step_eps_max.assign(n + 1, 0.0);
+    c.step_eps_min.assign(n + 1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        const double eps_i = i * settings.max_strain / n;
+        double mx = kUnitMoment * dir_mx * s, my = kUnitMoment * dir_my * s, f = 1.0;
+        for (int k = 1; k <= 1000; ++k) {
+            mx *= f;
+            my *= f;
+            f = CALC_LOAD_FRACTION_type2(m, ws, settings.axial_force, mx, my, eps_i, msgs).LOAD_FRACTION;
+            if (std::fabs(f - 1.0) < 0.01) break;
+        }
+        const Type2Result r = CALC_LOAD_FRACTION_type2(m, ws, settings.axial_force, mx, my, eps_i, msgs);
+        c.MPHI_M[i] = std::fabs((mx + my) * r.LOAD_FRACTION);
+        c.MPHI_PHI[i] = std::fabs(r.KMAX_EPS - r.KMIN_EPS) / (depth / 1000.0);
+        c.step_eps_max[i] = r.KMIN_EPS;
+        c.step_eps_min[i] = r.KMAX_EPS;
+    }
+    return c;
+}
+
+}  // namespace nuv
