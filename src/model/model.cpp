@@ -46,20 +46,29 @@ void clear_fibres(Model& m) {
     m.SEL_MESH.clear();
 }
 
-void CLEAR_MODEL(Model& m) {
+namespace {
+
+// Mesh nodes, triangles, fibres and both selections.
+void clear_mesh_data(Model& m) {
     clear_fibres(m);
     m.NMESHNODE = 0;
     m.NSTEELNODE = 0;
     m.NKEYNODE = 0;
     m.NCONCNODE = 0;
     m.NGRIDNODE = 0;
+    m.NSHELL = 0;
+    m.SEL_BAR.clear();
+}
+
+}  // namespace
+
+void CLEAR_MODEL(Model& m) {
+    clear_mesh_data(m);
     m.CONC_POLY.NPOINT = 0;
     m.NREBARPOLY = 0;
     m.NSTEELSEC = 0;
     m.NOPENING = 0;
     m.NBAR = 0;
-    m.NSHELL = 0;
-    m.SEL_BAR.clear();
     m.VIEW_SCALE = 1.0;
 }
 
@@ -70,15 +79,8 @@ void CLEAR_MESH(Model& m) {
 }
 
 void RESET_STEEL_SECTION(Model& m) {
-    clear_fibres(m);
-    m.NMESHNODE = 0;
-    m.NSTEELNODE = 0;
-    m.NKEYNODE = 0;
-    m.NCONCNODE = 0;
-    m.NGRIDNODE = 0;
-    m.NSHELL = 0;
+    clear_mesh_data(m);
     m.NSTEELSEC = 0;
-    m.SEL_BAR.clear();
 }
 
 void resize_polygon(TPOLYSHAPE& poly, int n) {
