@@ -23,14 +23,14 @@ inline void CONCRETE01(double FC, double E0, double EE, double& SS) {
 // Sign as -1, 0 or +1 (0 for NaN).
 inline double sign_of(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
 
+// STEEL01 with the yield strain ey = FY / ES worked out by the caller.
+inline double steel_stress(double ES, double FY, double ey, double EE) {
+    if (-ey <= EE && EE <= ey) return ES * EE;
+    return FY * sign_of(EE);
+}
+
 // Steel: elastic up to the yield strain FY / ES, perfectly plastic beyond,
 // alike in tension and compression.
-inline void STEEL01(double ES, double FY, double EE, double& SS) {
-    const double ey = FY / ES;
-    if (-ey <= EE && EE <= ey)
-        SS = ES * EE;
-    else
-        SS = FY * sign_of(EE);
-}
+inline void STEEL01(double ES, double FY, double EE, double& SS) { SS = steel_stress(ES, FY, FY / ES, EE); }
 
 }  // namespace nuv

@@ -8,8 +8,8 @@ namespace {
 
 inline double plane_strain(const Vector3& abc, double x, double y) { return abc[2] * x + abc[1] + abc[3] * y; }
 
-// Stress of a packed fibre at strain eps (STEEL01 with the yield strain
-// already divided out).
+// Stress of a packed fibre at strain eps; the steel's yield strain was
+// worked out when packing.
 inline double packed_stress(const PackedSection& sec, int k, double eps) {
     switch (sec.law[k]) {
         case FibreLaw::kConcrete: {
@@ -17,11 +17,7 @@ inline double packed_stress(const PackedSection& sec, int k, double eps) {
             CONCRETE01(sec.strength[k], sec.strain[k], eps, ss);
             return ss;
         }
-        case FibreLaw::kSteel: {
-            const double ey = sec.strain[k];
-            if (-ey <= eps && eps <= ey) return kSteelLawModulus * eps;
-            return sec.strength[k] * sign_of(eps);
-        }
+        case FibreLaw::kSteel: return steel_stress(kSteelLawModulus, sec.strength[k], sec.strain[k], eps);
         case FibreLaw::kKeptStress: break;
     }
     return sec.strength[k];
@@ -29,33 +25,13 @@ inline double packed_stress(const PackedSection& sec, int k, double eps) {
 
 }  // namespace
 
-void CALC_CFIB_EPS(Model& m, const AnalysisWorkingSet& ws) {
-    for (int j = 1; j <= m.NCFIB; ++j) m.CFIB[j].EPS = plane_strain(ws.ABC, m.CFIB[j].X, m.CFIB[j].Y);
+void CALC_CFIB_EPS(Model& m, const Vector3& abc) {
+    for (int j = 1; j <= m.NCFIB; ++j) m.CFIB[j].EPS = plane_strain(abc, m.CFIB[j].X, m.CFIB[j].Y);
 }
 
-void CALC_SECTION_FORCE(Model& m, AnalysisWorkingSet& ws) {
-    double n = 0.0, mx = 0.0, my = 0.0;
-    for (int i = 1; i <= m.NFIB; ++i) {
-        TFIB& f = m.FIB[i];
-        f.EPS = plane_strain(ws.ABC, f.X, f.Y);
-        switch (f.TY) {
-            case kCoreConcrete:
-            case kCoverConcrete: CONCRETE01(f.FC, f.EPS_0, f.EPS, f.STRESS); break;
-            case kStructuralSteel:
-            case kRebar: STEEL01(kSteelLawModulus, f.FY1, f.EPS, f.STRESS); break;
-            default: break;
-        }
-        const double force = f.STRESS * f.AREA;
-        n += force;
-        mx += force * f.X;
-        my += force * f.Y;
-    }
-    ws.S[1] = n;
-    ws.S[2] = mx;
-    ws.S[3] = my;
-}
-
-void packed_section_force(const PackedSection& sec, const Vector3& abc, Vector3& s) {
+void CALC_SECTION_FORCE(AnalysisWorkingSet& ws) {
+    const PackedSection& sec = ws.section;
+    const Vector3& abc = ws.ABC;
     const int count = sec.fibre_count();
     const double* x = sec.x.data();
     const double* y = sec.y.data();
@@ -67,9 +43,9 @@ void packed_section_force(const PackedSection& sec, const Vector3& abc, Vector3&
         mx += force * x[k];
         my += force * y[k];
     }
-    s[1] = n;
-    s[2] = mx;
-    s[3] = my;
+    ws.S[1] = n;
+    ws.S[2] = mx;
+    ws.S[3] = my;
 }
 
 void write_fibre_state(Model& m, const PackedSection& sec, const Vector3& abc) {
@@ -78,10 +54,6 @@ void write_fibre_state(Model& m, const PackedSection& sec, const Vector3& abc) {
         f.EPS = plane_strain(abc, sec.x[k], sec.y[k]);
         if (sec.law[k] != FibreLaw::kKeptStress) f.STRESS = packed_stress(sec, k, f.EPS);
     }
-}
-
-void write_control_state(Model& m, const PackedSection& sec, const Vector3& abc) {
-    for (int j = 0; j < sec.control_count(); ++j) m.CFIB[j + 1].EPS = plane_strain(abc, sec.cx[j], sec.cy[j]);
 }
 
 void FORM_SECTION_STIFF_MATRIX(const Model& m, AnalysisWorkingSet& ws) {

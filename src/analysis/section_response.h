@@ -10,22 +10,19 @@
 
 namespace nuv {
 
-// Writes the control points' EPS from ws.ABC.
-void CALC_CFIB_EPS(Model& m, const AnalysisWorkingSet& ws);
-
-// Writes the fibres' EPS and STRESS from ws.ABC and their resultants into
-// ws.S. A fibre of unknown kind keeps its STRESS and is summed with it.
-void CALC_SECTION_FORCE(Model& m, AnalysisWorkingSet& ws);
-
-// The resultants of the packed section under the plane abc, into s; the
-// same arithmetic in the same order as CALC_SECTION_FORCE, without writing
-// the fibres. This is the solvers' inner loop.
-void packed_section_force(const PackedSection& sec, const Vector3& abc, Vector3& s);
-
-// Writes the fibres' EPS and STRESS for the plane abc from the packed data.
-void write_fibre_state(Model& m, const PackedSection& sec, const Vector3& abc);
 // Writes the control points' EPS for the plane abc.
-void write_control_state(Model& m, const PackedSection& sec, const Vector3& abc);
+void CALC_CFIB_EPS(Model& m, const Vector3& abc);
+
+// The resultants of the packed section under the plane in ws.ABC, into
+// ws.S: one pass over the fibres in index order. This is the solvers' inner
+// loop; the fibres themselves are written once per solve by
+// write_fibre_state. A fibre of unknown kind is summed with the stress it
+// had when packed.
+void CALC_SECTION_FORCE(AnalysisWorkingSet& ws);
+
+// Writes the fibres' EPS and STRESS for the plane abc from the packed data
+// (a fibre of unknown kind keeps its STRESS).
+void write_fibre_state(Model& m, const PackedSection& sec, const Vector3& abc);
 
 // Fills KK from the fibres' E·AREA and their first and second moments.
 void FORM_SECTION_STIFF_MATRIX(const Model& m, AnalysisWorkingSet& ws);

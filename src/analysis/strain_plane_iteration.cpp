@@ -44,7 +44,7 @@ PlaneIterationResult iterate_strain_plane(Model& m, AnalysisWorkingSet& ws, bool
         const double scale = factor(emax, emin);
         for (int p = 1; p <= 3; ++p) ws.ABC[p] *= scale;
         fibre_plane = ws.ABC;
-        packed_section_force(sec, ws.ABC, ws.S);
+        CALC_SECTION_FORCE(ws);
 
         r.LAMDA = CALC_SKL(3, ws.KK, ws.S, ws.L) / lkl;
         CALC_KLS(ws.KK, r.LAMDA, ws.L, ws.S, ws.ABC, ws.ABC2);
@@ -59,7 +59,7 @@ PlaneIterationResult iterate_strain_plane(Model& m, AnalysisWorkingSet& ws, bool
         if (std::sqrt(unbalance) / std::sqrt(resultant) < kTolerance) break;
     }
     write_fibre_state(m, sec, fibre_plane);
-    write_control_state(m, sec, control_plane);
+    CALC_CFIB_EPS(m, control_plane);
     return r;
 }
 

@@ -122,20 +122,23 @@ TEST(SectionForceTest, UniformStrainAtPeakGivesConcreteSquashPlusElasticSteel) {
     for (int i = 1; i <= m.NFIB; ++i)
         if (m.FIB[i].TY != kRebar) m.FIB[i].EPS_0 = 0.002;
     AnalysisWorkingSet ws;
+    pack_section(m, ws);
     ws.ABC = {0.0, 0.002, 0.0, 0.0, 0.0};
-    CALC_SECTION_FORCE(m, ws);
+    CALC_SECTION_FORCE(ws);
+    write_fibre_state(m, ws.section, ws.ABC);
     double expected = 0.0;
     for (int i = 1; i <= m.NFIB; ++i) {
         const TFIB& f = m.FIB[i];
         expected += (f.TY == kRebar ? 400.0 : f.FC) * f.AREA;
         EXPECT_EQ(f.EPS, 0.002);
+        EXPECT_DOUBLE_EQ(f.STRESS, f.TY == kRebar ? 400.0 : f.FC);
     }
     EXPECT_NEAR(ws.S[1], expected, 1e-6 * expected);
     EXPECT_NEAR(ws.S[2], 0.0, 1e-6 * expected);
     EXPECT_NEAR(ws.S[3], 0.0, 1e-6 * expected);
 }
 
-TEST(SectionForceTest, PackedPassMatchesTheFibrePassExactly) {
+TEST(SectionForceTest, PackedPassFollowsTheLawsOfEveryFibreKind) {
     Model m = test::small_column();
     test::add_fibre(m, 10.0, -20.0, 100.0, 7, 1);  // unknown kind: its stress is kept
     m.FIB[m.NFIB].STRESS = 5.0;
@@ -144,20 +147,26 @@ TEST(SectionForceTest, PackedPassMatchesTheFibrePassExactly) {
     AnalysisWorkingSet ws;
     pack_section(m, ws);
     ws.ABC = {0.0, 0.0012, 3e-6, -7e-6, 0.0};
-    Vector3 packed{};
-    packed_section_force(ws.section, ws.ABC, packed);
-    CALC_SECTION_FORCE(m, ws);
-    EXPECT_EQ(packed, ws.S);
-    EXPECT_EQ(m.FIB[m.NFIB].STRESS, 5.0);
+    CALC_SECTION_FORCE(ws);
+    write_fibre_state(m, ws.section, ws.ABC);
 
-    Model written = m;
-    for (int i = 1; i <= written.NFIB; ++i) written.FIB[i].EPS = written.FIB[i].STRESS = -1.0;
-    written.FIB[written.NFIB].STRESS = 5.0;
-    write_fibre_state(written, ws.section, ws.ABC);
+    double n = 0.0, mx = 0.0, my = 0.0;
     for (int i = 1; i <= m.NFIB; ++i) {
-        EXPECT_EQ(written.FIB[i].EPS, m.FIB[i].EPS) << i;
-        EXPECT_EQ(written.FIB[i].STRESS, m.FIB[i].STRESS) << i;
+        const TFIB& f = m.FIB[i];
+        const double eps = 0.0012 + 3e-6 * f.X - 7e-6 * f.Y;
+        double stress = 5.0;
+        if (f.TY == kCoreConcrete || f.TY == kCoverConcrete) CONCRETE01(f.FC, f.EPS_0, eps, stress);
+        if (f.TY == kStructuralSteel || f.TY == kRebar) STEEL01(200000.0, f.FY1, eps, stress);
+        EXPECT_NEAR(f.EPS, eps, 1e-15) << i;
+        EXPECT_NEAR(f.STRESS, stress, 1e-9) << i;
+        n += stress * f.AREA;
+        mx += stress * f.AREA * f.X;
+        my += stress * f.AREA * f.Y;
     }
+    EXPECT_NEAR(ws.S[1], n, 1e-9 * std::fabs(n));
+    EXPECT_NEAR(ws.S[2], mx, 1e-9 * std::fabs(mx));
+    EXPECT_NEAR(ws.S[3], my, 1e-9 * std::fabs(my));
+    EXPECT_EQ(m.FIB[m.NFIB].STRESS, 5.0);
 }
 
 }  // namespace
