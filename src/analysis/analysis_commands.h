@@ -1,0 +1,28 @@
+#pragma once
+// The analysis windows' run buttons over the typed inputs, for the windows
+// and the command line alike. A typed value that is not a number throws
+// ConversionError before any solve; refusals throw AnalysisRefused.
+
+#include <string>
+
+#include "analysis/interaction_curves.h"
+#include "analysis/moment_curvature.h"
+
+namespace nuv {
+
+// "Run P-M Analysis": refreshes the fibre materials, sets SEC_KIND, then
+// reads the angle ("Moment Angle", only for "M with Angle") and runs. A bad
+// angle stops the command after the materials were refreshed.
+PmCurve run_pm_analysis_command(Model& m, AnalysisWorkingSet& ws, PmDirection direction,
+                                const std::string& moment_angle_text, Messages& msgs);
+
+// "Run Myy-Mzz Analysis": sets SEC_KIND, reads "Axial Force (kN)" and runs;
+// the fibre materials stay those of the last mesh or P-M run.
+MmCurve run_mm_analysis_command(Model& m, AnalysisWorkingSet& ws, const std::string& axial_force_text, Messages& msgs);
+
+// The M-Phi window's inputs as typed, read in the run's order: "Num of
+// Steps" (an integer), "Axial Force (kN)", "Max Comp strain".
+MPhiSettings read_m_phi_settings(MPhiAxis axis, bool negative, const std::string& axial_force_text,
+                                 const std::string& max_strain_text, const std::string& steps_text);
+
+}  // namespace nuv
