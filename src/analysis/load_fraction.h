@@ -27,7 +27,8 @@ void require_fibres(const Model& m);
 
 // Load fraction of P (kN, compression positive), MX and MY (kN·m, MX
 // conjugate to fibre X) with the minimum magnitudes K_P, K_MX, K_MY.
-// Reads m.SEC_KIND (set_sec_kind) and the section packed in ws.section: call
+// Reads m.SEC_KIND (set_sec_kind; any value but 2 is taken as a section with
+// concrete) and the section packed in ws.section: call
 // pack_section(m, ws) once at the start of the command (a working set packed
 // for a different fibre or control-point count is repacked here). Leaves KK = inverse stiffness, L, ABC, S of
 // the last iteration in ws, the fibres' EPS/STRESS of the last evaluated

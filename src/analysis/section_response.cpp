@@ -56,7 +56,7 @@ void write_fibre_state(Model& m, const PackedSection& sec, const Vector3& abc) {
     }
 }
 
-void FORM_SECTION_STIFF_MATRIX(const Model& m, AnalysisWorkingSet& ws) {
+Matrix3 section_stiffness(const Model& m) {
     double w0 = 0.0, wx = 0.0, wy = 0.0, wxx = 0.0, wyy = 0.0, wxy = 0.0;
     for (int i = 1; i <= m.NFIB; ++i) {
         const TFIB& f = m.FIB[i];
@@ -68,7 +68,7 @@ void FORM_SECTION_STIFF_MATRIX(const Model& m, AnalysisWorkingSet& ws) {
         wyy += w * f.Y * f.Y;
         wxy += w * f.X * f.Y;
     }
-    Matrix3& K = ws.KK;
+    Matrix3 K{};
     K[1][1] = w0;
     K[1][2] = wx;
     K[1][3] = wy;
@@ -78,7 +78,10 @@ void FORM_SECTION_STIFF_MATRIX(const Model& m, AnalysisWorkingSet& ws) {
     K[3][1] = wy;
     K[3][2] = wxy;
     K[3][3] = wyy;
+    return K;
 }
+
+void FORM_SECTION_STIFF_MATRIX(AnalysisWorkingSet& ws) { ws.KK = ws.section.stiffness; }
 
 void CALC_NMAX(const Model& m, AnalysisWorkingSet& ws) {
     double concrete = 0.0, steel = 0.0;

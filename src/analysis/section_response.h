@@ -24,8 +24,13 @@ void CALC_SECTION_FORCE(AnalysisWorkingSet& ws);
 // (a fibre of unknown kind keeps its STRESS).
 void write_fibre_state(Model& m, const PackedSection& sec, const Vector3& abc);
 
-// Fills KK from the fibres' E·AREA and their first and second moments.
-void FORM_SECTION_STIFF_MATRIX(const Model& m, AnalysisWorkingSet& ws);
+// The elastic section stiffness: the fibres' E·AREA and their first and
+// second moments, mapping (e0, kx, ky) to (N, MX, MY).
+Matrix3 section_stiffness(const Model& m);
+
+// Fills KK with the stiffness of the packed section (worked out once when
+// packing; every solve starts from it because GAUSSJ overwrites KK).
+void FORM_SECTION_STIFF_MATRIX(AnalysisWorkingSet& ws);
 
 // P_MAX = (core concrete FC·AREA + steel FY1·AREA) / 1000 and
 // P_MIN = −(steel FY1·AREA) / 1000, in kN. Cover concrete does not count.

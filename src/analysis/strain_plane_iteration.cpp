@@ -23,7 +23,7 @@ PlaneIterationResult iterate_strain_plane(Model& m, AnalysisWorkingSet& ws, bool
     ensure_packed(m, ws);
     const PackedSection& sec = ws.section;
     ws.ABC = ws.L;
-    ws.KK = sec.stiffness;
+    FORM_SECTION_STIFF_MATRIX(ws);
     GAUSSJ(ws.KK, 3, ws.ABC, msgs);
     const double lkl = CALC_LKL(3, ws.KK, ws.L);
 

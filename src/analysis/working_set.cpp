@@ -46,9 +46,7 @@ void pack_section(const Model& m, AnalysisWorkingSet& ws) {
         p.cx[j - 1] = m.CFIB[j].X;
         p.cy[j - 1] = m.CFIB[j].Y;
     }
-    AnalysisWorkingSet scratch;
-    FORM_SECTION_STIFF_MATRIX(m, scratch);
-    p.stiffness = scratch.KK;
+    p.stiffness = section_stiffness(m);
     p.packed = true;
 }
 

@@ -42,7 +42,8 @@ TEST(MaterialLawTest, SteelElasticPerfectlyPlastic) {
 TEST(SectionStiffnessTest, DoublySymmetricSectionGivesDiagonalMatrix) {
     const Model m = test::small_column();
     AnalysisWorkingSet ws;
-    FORM_SECTION_STIFF_MATRIX(m, ws);
+    pack_section(m, ws);
+    FORM_SECTION_STIFF_MATRIX(ws);
     const auto& K = ws.KK;
     EXPECT_GT(K[1][1], 0.0);
     EXPECT_NEAR(K[1][2] / K[1][1], 0.0, 1e-9);
