@@ -11,8 +11,6 @@ namespace nuv {
 namespace {
 
 constexpr double kStrainLimit = 0.005;
-constexpr double kForceFactor = 1000.0;       // kN to N
-constexpr double kMomentFactor = 1000000.0;   // kN·m to N·mm
 
 // A moment of 0 becomes the positive minimum; others keep their sign.
 double with_minimum_moment(double M, double K) {

@@ -9,6 +9,7 @@ namespace nuv {
 
 namespace {
 
+// Size of the moment that starts each step's search, kN·m.
 constexpr double kUnitMoment = 1000000.0;
 
 // Factor that puts the most compressed control point at eps_max; with none
@@ -36,7 +37,7 @@ FibZone GET_FIB_ZONE(const Model& m) {
 
 Type2Result CALC_LOAD_FRACTION_type2(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY, double eps_max,
                                      Messages& msgs) {
-    ws.L = {0.0, 1000.0 * P, kUnitMoment * MX, kUnitMoment * MY, 0.0};
+    ws.L = {0.0, kForceFactor * P, kMomentFactor * MX, kMomentFactor * MY, 0.0};
     const auto rule = [eps_max](double emax, double emin) { return strain_factor(eps_max, emax, emin); };
     const PlaneIterationResult r = iterate_strain_plane(m, ws, true, rule, msgs);
     return Type2Result{r.LAMDA, r.EMAX, r.EMIN};

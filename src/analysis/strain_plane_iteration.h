@@ -11,6 +11,9 @@
 
 namespace nuv {
 
+constexpr double kForceFactor = 1000.0;      // kN to N
+constexpr double kMomentFactor = 1000000.0;  // kN·m to N·mm
+
 struct PlaneIterationResult {
     double LAMDA = 0.0;  // load fraction of the last iteration
     double EMAX = 0.0;   // extreme control-point strains of the last iteration, before its scaling
