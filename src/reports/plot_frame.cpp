@@ -1,0 +1,153 @@
+#include "reports/plot_frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/format.h"
+
+namespace nuv::plot {
+
+namespace {
+// Far outside any picture, yet safe for every drawing surface.
+constexpr long long kPixelLimit = 1 << 24;
+}  // namespace
+
+int px(double position) {
+    return static_cast<int>(std::clamp(round_half_even(position), -kPixelLimit, kPixelLimit));
+}
+
+bool PlotArea::usable() const {
+    return std::isfinite(sx) && std::isfinite(sy) && sx > 0.0 && sy > 0.0 && std::isfinite(u0) &&
+           std::isfinite(v0);
+}
+
+void begin_plot(Canvas& canvas, const std::string& font_name) {
+    canvas.set_pen(Pen{colors::kBlack});
+    canvas.set_brush(Brush{colors::kWhite, BrushStyle::Solid});
+    canvas.rectangle(0, 0, canvas.width(), canvas.height());
+    Font font = canvas.font();
+    if (!font_name.empty()) font.name = font_name;
+    font.size = kFontSize;
+    canvas.set_font(font);
+    canvas.set_brush(Brush{colors::kWhite, BrushStyle::Clear});
+}
+
+void draw_rotated_text(Canvas& canvas, int x, int y, double degrees, int size, const std::string& text) {
+    const Font kept = canvas.font();
+    const Brush kept_brush = canvas.brush();
+    Font font = kept;
+    font.size = size;
+    canvas.set_font(font);
+    canvas.set_brush(Brush{kept_brush.color, BrushStyle::Clear});
+    canvas.rotated_text_out(x, y, degrees, text);
+    canvas.set_brush(kept_brush);
+    canvas.set_font(kept);
+}
+
+void text_centred_at(Canvas& canvas, double x, double top, const std::string& text) {
+    const TextExtent e = canvas.text_extent(text);
+    canvas.text_out(px(x - e.width / 2.0), px(top), text);
+}
+
+void text_right_of_centre(Canvas& canvas, double right, double y, const std::string& text) {
+    const TextExtent e = canvas.text_extent(text);
+    canvas.text_out(px(right - e.width), px(y - e.height / 2.0), text);
+}
+
+void text_above_right(Canvas& canvas, const std::string& text) {
+    const TextExtent e = canvas.text_extent(text);
+    canvas.text_out(canvas.width() - kMargin - e.width, kMargin - e.height - 5, text);
+}
+
+void vertical_title(Canvas& canvas, int gap, const std::string& text) {
+    const TextExtent e = canvas.text_extent(text);
+    draw_rotated_text(canvas, kMargin - e.height - gap, px(canvas.height() / 2.0 + e.width / 2.0), 90.0,
+                      kFontSize, text);
+}
+
+void grid_style(Canvas& canvas) {
+    canvas.set_pen(Pen{colors::kGrey, 1, PenStyle::Dot});
+    canvas.set_brush(Brush{colors::kWhite, BrushStyle::Solid});
+}
+
+void vertical_grid_line(Canvas& canvas, const PlotArea& area, double x) {
+    canvas.move_to(px(x), kMargin);
+    canvas.line_to(px(x), area.H - kMargin);
+}
+
+void horizontal_grid_line(Canvas& canvas, const PlotArea& area, double y) {
+    canvas.move_to(kMargin, px(y));
+    canvas.line_to(area.W - kMargin, px(y));
+}
+
+void draw_ticks(Canvas& canvas, const PlotArea& area, double du, double dv, double x_line, double y_line) {
+    canvas.set_pen(Pen{colors::kBlue});
+    constexpr int kTicks = 40;  // fifths of 8 grid steps
+    for (int k = 0; k <= kTicks; ++k) {
+        const int y = px(area.y(area.v0 + k * dv / 5.0));
+        canvas.move_to(px(x_line), y);
+        canvas.line_to(px(x_line) - 5, y);
+    }
+    for (int k = 0; k <= kTicks; ++k) {
+        const int x = px(area.x(area.u0 + k * du / 5.0));
+        canvas.move_to(x, px(y_line));
+        canvas.line_to(x, px(y_line) + 5);
+    }
+}
+
+void draw_axes(Canvas& canvas, const PlotArea& area, double x_line, double y_line) {
+    canvas.set_pen(Pen{colors::kBlack});
+    canvas.move_to(kMargin, px(y_line));
+    canvas.line_to(area.W - kMargin, px(y_line));
+    canvas.move_to(px(x_line), kMargin);
+    canvas.line_to(px(x_line), area.H - kMargin);
+}
+
+void draw_curve(Canvas& canvas, const PlotArea& area, const std::vector<CurvePoint>& points, int pen_width) {
+    canvas.set_pen(Pen{colors::kRed, pen_width});
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int x = px(area.x(points[i].u));
+        const int y = px(area.y(points[i].v));
+        if (i == 0)
+            canvas.move_to(x, y);
+        else
+            canvas.line_to(x, y);
+    }
+    canvas.set_pen(Pen{colors::kRed, 1});
+}
+
+void draw_load_circle(Canvas& canvas, const PlotArea& area, CurvePoint point, const Color& color) {
+    if (!std::isfinite(point.u) || !std::isfinite(point.v)) return;
+    canvas.set_pen(Pen{color});
+    canvas.set_brush(Brush{canvas.brush().color, BrushStyle::Clear});
+    const int x = px(area.x(point.u));
+    const int y = px(area.y(point.v));
+    canvas.ellipse(x - 4, y - 4, x + 4, y + 4);
+}
+
+void draw_load_combinations(Canvas& canvas, const Model& m, const PlotArea& area, LoadCombMarks marks,
+                            const std::function<CurvePoint(const TFORCE&)>& place) {
+    const int count = std::min(m.NFORCE, static_cast<int>(m.FORCE.size()) - 1);
+    if (marks.all)
+        for (int i = 1; i <= count; ++i) draw_load_circle(canvas, area, place(m.FORCE[i]), colors::kGrey);
+    if (marks.critical && m.CRIT_COMB >= 1 && m.CRIT_COMB <= count)
+        draw_load_circle(canvas, area, place(m.FORCE[m.CRIT_COMB]), colors::kBlue);
+}
+
+std::string curve_title(const std::string& name, int design_code) {
+    return name + (design_code == 1 ? " [BS-8110]" : " [HK-COP-2013]");
+}
+
+void draw_no_curve(Canvas& canvas) {
+    canvas.set_pen(Pen{colors::kBlack});
+    canvas.set_brush(Brush{colors::kWhite, BrushStyle::Clear});
+    const TextExtent e = canvas.text_extent(kNoCurveMessage);
+    canvas.text_out(px((canvas.width() - e.width) / 2.0), px((canvas.height() - e.height) / 2.0), kNoCurveMessage);
+}
+
+bool all_finite(const std::vector<CurvePoint>& points) {
+    return std::all_of(points.begin(), points.end(),
+                       [](const CurvePoint& p) { return std::isfinite(p.u) && std::isfinite(p.v); });
+}
+
+}  // namespace nuv::plot

@@ -1,0 +1,255 @@
+#include "reports/curve_plots.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/format.h"
+#include "platform/recording_canvas.h"
+
+namespace nuv {
+namespace {
+
+using Kind = CanvasCall::Kind;
+constexpr int W = 534, H = 439;
+
+int rounded(double v) { return static_cast<int>(round_half_even(v)); }
+
+const CanvasCall* find_text(const RecordingCanvas& c, const std::string& text) {
+    for (const auto& call : c.calls)
+        if ((call.kind == Kind::Text || call.kind == Kind::RotatedText) && call.text == text) return &call;
+    return nullptr;
+}
+
+// Every one of the texts is drawn somewhere.
+bool has_texts(const RecordingCanvas& c, const std::vector<std::string>& texts) {
+    for (const auto& t : texts)
+        if (!find_text(c, t)) return false;
+    return true;
+}
+
+std::vector<Point> red_polyline(const RecordingCanvas& c) {
+    std::vector<Point> out;
+    for (size_t i = 0; i < c.calls.size(); ++i) {
+        const CanvasCall& call = c.calls[i];
+        if (call.pen.color != colors::kRed) continue;
+        if (call.kind == Kind::MoveTo || call.kind == Kind::LineTo) out.push_back(call.points[0]);
+    }
+    return out;
+}
+
+Model with_combinations(const std::vector<TFORCE>& combinations, int crit) {
+    Model m;
+    m.FORCE.assign(1, TFORCE{});
+    m.FORCE.insert(m.FORCE.end(), combinations.begin(), combinations.end());
+    m.NFORCE = static_cast<int>(combinations.size());
+    m.CRIT_COMB = crit;
+    return m;
+}
+
+// A closed P-M-like curve with moments up to 1234 kN·m and axial forces from
+// -2345 to 8765 kN; entry 0 is unused as in a run.
+struct PmData {
+    std::vector<double> P{0, -2345, 3000, 8765, 3000, -2345};
+    std::vector<double> M{0, 0, 1234, 0, -900, 0};
+};
+
+TEST(PmCurvePlot, RangesScalesLabelsAndCurve) {
+    RecordingCanvas c(W, H);
+    const PmData d;
+    Model m;
+    GEN_PM_CURVE_IMAGE(c, m, d.P, d.M, -45.0, {});
+
+    const CanvasCall& frame = c.calls.front();
+    EXPECT_EQ(frame.kind, Kind::Rectangle);
+    EXPECT_EQ(frame.points, (std::vector<Point>{{0, 0}, {W, H}}));
+    EXPECT_EQ(frame.brush.color, colors::kWhite);
+
+    // Mlim 1500, Ptop 9000, Pbot -3000.
+    EXPECT_TRUE(has_texts(c, {"-1500", "-1125", "-750", "-375", "0", "375", "750", "1125", "1500"}));
+    EXPECT_TRUE(has_texts(c, {"-3000", "-1500", "1500", "3000", "4500", "6000", "7500", "9000"}));
+    EXPECT_TRUE(find_text(c, "P-M Curve [HK-COP-2013]"));
+    const CanvasCall* angle = find_text(c, "Moment angle = -45");
+    ASSERT_TRUE(angle);
+    const TextExtent ae = c.text_extent(angle->text);
+    EXPECT_EQ(angle->points[0], (Point{W - 80 - ae.width, 80 - ae.height - 5}));
+    EXPECT_EQ(angle->font.name, "Courier New");
+    EXPECT_EQ(angle->font.size, 8);
+
+    const CanvasCall* vertical = find_text(c, "Axial Force[kN]");
+    ASSERT_TRUE(vertical);
+    const TextExtent ve = c.text_extent(vertical->text);
+    EXPECT_EQ(vertical->kind, Kind::RotatedText);
+    EXPECT_EQ(vertical->angle, 90.0);
+    EXPECT_EQ(vertical->points[0], (Point{80 - ve.height - 20, rounded(H / 2.0 + ve.width / 2.0)}));
+
+    const double sx = (W - 160) / 3000.0, sy = (H - 160) / 12000.0;
+    const std::vector<Point> curve = red_polyline(c);
+    ASSERT_EQ(curve.size(), 5u);
+    for (size_t i = 0; i < curve.size(); ++i)
+        EXPECT_EQ(curve[i], (Point{rounded(80 + (d.M[i + 1] + 1500) * sx), rounded(H - 80 - (d.P[i + 1] + 3000) * sy)}))
+            << i;
+
+    // Zero lines: the P label "0" sits 5 pixels left of M = 0, the M label
+    // "-1500" 5 pixels below P = 0.
+    const double x0 = 80 + 1500 * sx, y0 = H - 80 - 3000 * sy;
+    const CanvasCall* left = find_text(c, "-1500");
+    EXPECT_EQ(left->points[0], (Point{rounded(80 - c.text_extent("-1500").width / 2.0), rounded(y0 + 5)}));
+    const auto blue = [&] {
+        int n = 0;
+        for (const auto& call : c.calls) n += call.kind == Kind::LineTo && call.pen.color == colors::kBlue;
+        return n;
+    }();
+    EXPECT_EQ(blue, 82);
+    bool axis = false;
+    for (size_t i = 1; i < c.calls.size(); ++i)
+        axis |= c.calls[i].kind == Kind::LineTo && c.calls[i].pen.color == colors::kBlack &&
+                c.calls[i - 1].points[0] == (Point{rounded(x0), 80}) && c.calls[i].points[0] == (Point{rounded(x0), H - 80});
+    EXPECT_TRUE(axis);
+}
+
+TEST(PmCurvePlot, LoadCirclesFollowTheBendingAngle) {
+    const PmData d;
+    // MX 0, MY 300, P -1000 (compression): on the "Mxx" plot (0) at M = 300,
+    // on the "Myy" plot (-90) at M = 0; P is drawn as +1000.
+    const Model m = with_combinations({{-1000, 0, 300, "A", 0}, {500, 200, 0, "B", 0}}, 2);
+    const double sx = (W - 160) / 3000.0, sy = (H - 160) / 12000.0;
+    struct Case {
+        double angle;
+        double m1, m2;  // plotted moments of the two combinations
+    };
+    for (const Case& k : {Case{0.0, 300.0, 0.0}, Case{-90.0, 0.0, -200.0}}) {
+        RecordingCanvas c(W, H);
+        GEN_PM_CURVE_IMAGE(c, m, d.P, d.M, k.angle, {true, true});
+        const auto circles = c.of_kind(Kind::Ellipse);
+        ASSERT_EQ(circles.size(), 3u) << k.angle;
+        const auto box = [&](double M, double P) {
+            const int x = rounded(80 + (M + 1500) * sx), y = rounded(H - 80 - (P + 3000) * sy);
+            return std::vector<Point>{{x - 4, y - 4}, {x + 4, y + 4}};
+        };
+        EXPECT_EQ(circles[0]->points, box(k.m1, 1000)) << k.angle;
+        EXPECT_EQ(circles[1]->points, box(k.m2, -500)) << k.angle;
+        EXPECT_EQ(circles[2]->points, box(k.m2, -500)) << k.angle;
+        EXPECT_EQ(circles[0]->pen.color, colors::kGrey);
+        EXPECT_EQ(circles[2]->pen.color, colors::kBlue);
+        EXPECT_EQ(circles[2]->brush.style, BrushStyle::Clear);
+    }
+    EXPECT_NEAR(pm_load_point({-1000, 0, 300, "", 0}, -90).M, 0.0, 1e-9);
+    EXPECT_DOUBLE_EQ(pm_load_point({0, 0, 0, "", 0}, 30).M, 0.0);
+}
+
+TEST(PmCurvePlot, CheckBoxesAndCriticalIndexDecideTheCircles) {
+    const PmData d;
+    struct Case {
+        LoadCombMarks marks;
+        int crit;
+        size_t grey, blue;
+    };
+    for (const Case& k : {Case{{false, false}, 1, 0, 0}, Case{{true, false}, 1, 2, 0}, Case{{false, true}, 1, 0, 1},
+                          Case{{true, true}, 0, 2, 0}, Case{{false, true}, 3, 0, 0}}) {
+        const Model m = with_combinations({{-1000, 0, 300, "A", 0}, {500, 200, 0, "B", 0}}, k.crit);
+        RecordingCanvas c(W, H);
+        GEN_PM_CURVE_IMAGE(c, m, d.P, d.M, 0, k.marks);
+        size_t grey = 0, blue = 0;
+        for (const auto* e : c.of_kind(Kind::Ellipse)) (e->pen.color == colors::kBlue ? blue : grey)++;
+        EXPECT_EQ(grey, k.grey) << k.crit;
+        EXPECT_EQ(blue, k.blue) << k.crit;
+    }
+}
+
+TEST(MmCurvePlot, SeparateRangesForTheTwoMoments) {
+    RecordingCanvas c(W, H);
+    Model m = with_combinations({{-100, 250, -750, "A", 0}}, 1);
+    m.DESIGN_CODE = 1;
+    const std::vector<double> mx{480, 0, -480, 0, 480};
+    const std::vector<double> my{0, 1020, 0, -1020, 0};
+    GEN_MM_CURVE_IMAGE(c, m, mx, my, 1000, {false, true});
+
+    // Bx 500, By 1500.
+    EXPECT_TRUE(has_texts(c, {"-500", "-375", "-250", "-125", "0", "125", "250", "375", "500"}));
+    EXPECT_TRUE(has_texts(c, {"-1500  ", "-1125  ", "0  ", "1125  ", "1500  "}));
+    EXPECT_TRUE(has_texts(c, {"Myy-Mzz Curve [BS-8110]", "Axial Load = 1000.00 kN", "Moment Myy[kNm]"}));
+    EXPECT_EQ(find_text(c, "Moment Mzz[kNm]")->kind, Kind::RotatedText);
+
+    const double sx = (W - 160) / 1000.0, sy = (H - 160) / 3000.0;
+    const std::vector<Point> curve = red_polyline(c);
+    ASSERT_EQ(curve.size(), 5u);
+    EXPECT_EQ(curve[1], (Point{rounded(80 + 500 * sx), rounded(H - 80 - 2520 * sy)}));
+    const auto circles = c.of_kind(Kind::Ellipse);
+    ASSERT_EQ(circles.size(), 1u);
+    const int x = rounded(80 + 750 * sx), y = rounded(H - 80 - 750 * sy);
+    EXPECT_EQ(circles[0]->points, (std::vector<Point>{{x - 4, y - 4}, {x + 4, y + 4}}));
+
+    // Horizontal labels end on the line MX = 0 without a gap.
+    const CanvasCall* label = find_text(c, "1500  ");
+    EXPECT_EQ(label->points[0].x, rounded(80 + 500 * sx - c.text_extent("1500  ").width));
+}
+
+TEST(MPhiCurvePlot, RangesFromTheStepsAfterTheOrigin) {
+    RecordingCanvas c(W, H);
+    const std::vector<double> moment{0, 300, 610, 550};
+    const std::vector<double> phi{0, 0.01, 0.02, 0.04};
+    GEN_M_fai_CURVE_IMAGE(c, moment, phi, 3, -90);
+
+    // Mtop 800.
+    EXPECT_TRUE(has_texts(c, {"0", "100", "200", "300", "400", "500", "600", "700", "800"}));
+    EXPECT_TRUE(has_texts(c, {"0.00E+000", "1.00E-002", "2.00E-002", "3.00E-002", "4.00E-002"}));
+    EXPECT_TRUE(has_texts(c, {"M-Phi Curve", "Curvature[1/m]", "Moment angle = -90"}));
+    const CanvasCall* vertical = find_text(c, "Moment[kNm]");
+    const TextExtent ve = c.text_extent("Moment[kNm]");
+    EXPECT_EQ(vertical->points[0], (Point{80 - ve.height - 40, rounded(H / 2.0 + ve.width / 2.0)}));
+
+    const double sx = (W - 160) / 0.04, sy = (H - 160) / 800.0;
+    const std::vector<Point> curve = red_polyline(c);
+    ASSERT_EQ(curve.size(), 4u);
+    EXPECT_EQ(curve[0], (Point{80, H - 80}));
+    EXPECT_EQ(curve[2], (Point{rounded(80 + 0.02 * sx), rounded(H - 80 - 610 * sy)}));
+    for (const auto& call : c.calls) {
+        if (call.kind == Kind::LineTo && call.pen.color == colors::kRed) {
+            EXPECT_EQ(call.pen.width, 2);
+        }
+    }
+    EXPECT_EQ(c.pen().width, 1);
+}
+
+// Ranges that cannot be scaled: the frame and titles, the message, and no
+// drawing at positions that are not finite.
+TEST(CurvePlots, DegenerateRangesShowTheMessageOnly) {
+    const auto expect_only_frame = [](const RecordingCanvas& c, const std::string& title) {
+        EXPECT_TRUE(find_text(c, title)) << title;
+        EXPECT_TRUE(find_text(c, "No curve to plot.")) << title;
+        EXPECT_TRUE(c.of_kind(Kind::LineTo).empty()) << title;
+        EXPECT_TRUE(c.of_kind(Kind::Ellipse).empty()) << title;
+    };
+    const Model m = with_combinations({{-1000, 0, 300, "A", 0}}, 1);
+    {
+        RecordingCanvas c(W, H);
+        GEN_PM_CURVE_IMAGE(c, m, {0, 100, 2000, 100}, {0, 0, 0, 0}, 0, {true, true});
+        expect_only_frame(c, "P-M Curve [HK-COP-2013]");
+    }
+    {
+        RecordingCanvas c(W, H);
+        GEN_PM_CURVE_IMAGE(c, m, {}, {}, 0, {true, true});
+        expect_only_frame(c, "P-M Curve [HK-COP-2013]");
+    }
+    {
+        RecordingCanvas c(W, H);
+        GEN_MM_CURVE_IMAGE(c, m, {0, 0, 0}, {0, 0, 0}, 1000, {true, true});
+        expect_only_frame(c, "Myy-Mzz Curve [HK-COP-2013]");
+    }
+    {
+        RecordingCanvas c(W, H);
+        GEN_M_fai_CURVE_IMAGE(c, {0, 100, 200}, {0, INFINITY, INFINITY}, 2, 0);
+        expect_only_frame(c, "M-Phi Curve");
+    }
+    {
+        RecordingCanvas c(W, H);
+        GEN_M_fai_CURVE_IMAGE(c, {0}, {0}, 0, 0);
+        expect_only_frame(c, "M-Phi Curve");
+    }
+}
+
+}  // namespace
+}  // namespace nuv
