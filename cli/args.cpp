@@ -1,0 +1,74 @@
+#include "args.h"
+
+#include "cli.h"
+#include "common/parse.h"
+
+namespace nuv::cli {
+
+std::optional<std::string> take_option(std::vector<std::string>& args, const std::string& name) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == name) {
+            if (i + 1 >= args.size()) throw UsageError("option " + name + " needs a value");
+            std::string value = args[i + 1];
+            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            return value;
+        }
+        if (a.rfind(name + "=", 0) == 0) {
+            std::string value = a.substr(name.size() + 1);
+            args.erase(args.begin() + static_cast<long>(i));
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+bool take_flag(std::vector<std::string>& args, const std::string& name) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == name) {
+            args.erase(args.begin() + static_cast<long>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<double> take_real_option(std::vector<std::string>& args, const std::string& name) {
+    const auto text = take_option(args, name);
+    if (!text) return std::nullopt;
+    try {
+        return parse_double(*text);
+    } catch (const ConversionError& e) {
+        throw ConversionError(name + ": " + e.what());
+    }
+}
+
+std::optional<int> take_int_option(std::vector<std::string>& args, const std::string& name) {
+    const auto text = take_option(args, name);
+    if (!text) return std::nullopt;
+    try {
+        return parse_int(*text);
+    } catch (const ConversionError& e) {
+        throw ConversionError(name + ": " + e.what());
+    }
+}
+
+void refuse_unknown_options(const std::vector<std::string>& args) {
+    for (const auto& a : args)
+        if (a.size() > 1 && a[0] == '-' && !(a.size() > 1 && (std::isdigit(static_cast<unsigned char>(a[1])) || a[1] == '.')))
+            throw UsageError("unknown option '" + a + "'");
+}
+
+std::string take_positional(std::vector<std::string>& args, const std::string& what) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool is_option = a.size() > 1 && a[0] == '-' && !std::isdigit(static_cast<unsigned char>(a[1]));
+        if (is_option) continue;
+        std::string value = a;
+        args.erase(args.begin() + static_cast<long>(i));
+        return value;
+    }
+    throw UsageError("missing " + what);
+}
+
+}  // namespace nuv::cli

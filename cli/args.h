@@ -1,0 +1,29 @@
+#pragma once
+// Taking options out of a command's argument list.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nuv::cli {
+
+// Removes "NAME VALUE" (or "NAME=VALUE") from args; throws UsageError when
+// VALUE is missing.
+std::optional<std::string> take_option(std::vector<std::string>& args, const std::string& name);
+
+// Removes a flag without value; true when present.
+bool take_flag(std::vector<std::string>& args, const std::string& name);
+
+// The value of an option converted as a real or an integer; throws
+// ConversionError naming the option when it does not convert.
+std::optional<double> take_real_option(std::vector<std::string>& args, const std::string& name);
+std::optional<int> take_int_option(std::vector<std::string>& args, const std::string& name);
+
+// Throws UsageError when an option (anything starting with "--") is left.
+void refuse_unknown_options(const std::vector<std::string>& args);
+
+// Takes the next positional argument; throws UsageError naming `what` when
+// there is none.
+std::string take_positional(std::vector<std::string>& args, const std::string& what);
+
+}  // namespace nuv::cli
