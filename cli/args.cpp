@@ -59,6 +59,11 @@ void refuse_unknown_options(const std::vector<std::string>& args) {
             throw UsageError("unknown option '" + a + "'");
 }
 
+void refuse_leftovers(const std::vector<std::string>& args) {
+    refuse_unknown_options(args);
+    if (!args.empty()) throw UsageError("unexpected argument '" + args.front() + "'");
+}
+
 std::string take_positional(std::vector<std::string>& args, const std::string& what) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

@@ -22,6 +22,10 @@ std::optional<int> take_int_option(std::vector<std::string>& args, const std::st
 // Throws UsageError when an option (anything starting with "--") is left.
 void refuse_unknown_options(const std::vector<std::string>& args);
 
+// Throws UsageError for the first argument left over: an unknown option or
+// an unexpected argument.
+void refuse_leftovers(const std::vector<std::string>& args);
+
 // Takes the next positional argument; throws UsageError naming `what` when
 // there is none.
 std::string take_positional(std::vector<std::string>& args, const std::string& what);

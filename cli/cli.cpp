@@ -24,7 +24,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     for (const auto& command : commands()) {
         if (command.name != args[0]) continue;
-        CommandContext ctx{{args.begin() + 1, args.end()}, out, err};
+        CommandContext ctx{{args.begin() + 1, args.end()}, out, err, command.name};
         for (const auto& a : ctx.args) {
             if (a == "--help" || a == "-h") {
                 out << command.usage;

@@ -25,6 +25,7 @@ struct CommandContext {
     std::vector<std::string> args;  // arguments after the command name
     std::ostream& out;
     std::ostream& err;
+    std::string name;  // the command's name, for messages
 };
 
 struct Command {

@@ -6,6 +6,8 @@ namespace nuv::cli {
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"materials", "print the material library", materials_usage(), run_materials},
+        {"build", "build a section with a section builder", build_usage(), run_build},
+        {"sample-loads", "write the sample load file", sample_loads_usage(), run_sample_loads},
     };
     return table;
 }

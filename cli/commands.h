@@ -10,4 +10,10 @@ namespace nuv::cli {
 std::string materials_usage();
 int run_materials(CommandContext& ctx);
 
+std::string build_usage();
+int run_build(CommandContext& ctx);
+
+std::string sample_loads_usage();
+int run_sample_loads(CommandContext& ctx);
+
 }  // namespace nuv::cli

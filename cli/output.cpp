@@ -24,7 +24,7 @@ void emit_output(CommandContext& ctx, const OutputOptions& options, const std::s
     std::string crlf;
     crlf.reserve(text.size() + text.size() / 20);
     for (char c : text) {
-        if (c == '\n') crlf += '\r';
+        if (c == '\n' && (crlf.empty() || crlf.back() != '\r')) crlf += '\r';
         crlf += c;
     }
     write_file_atomically(*options.file, crlf);

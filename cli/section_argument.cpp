@@ -1,0 +1,34 @@
+#include "section_argument.h"
+
+#include "builders/typical_section.h"
+#include "common/fields.h"
+#include "model/section_file.h"
+#include "model/view_fit.h"
+
+namespace nuv::cli {
+
+Model load_section_argument(const std::string& section) {
+    Model m;
+    if (section == "default") {
+        build_default_rectangle_column(m);
+        CALC_POLY_ZONE(m, kViewWidth, kViewHeight);
+        return m;
+    }
+    try {
+        load_section_file(m, section, kViewWidth, kViewHeight);
+    } catch (const LineError& e) {
+        throw std::runtime_error(section + ": " + e.what());
+    }
+    return m;
+}
+
+std::string lines_text(const TextLines& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace nuv::cli

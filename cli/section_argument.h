@@ -1,0 +1,30 @@
+#pragma once
+// The SECTION argument of the commands: a section file or the word
+// "default"; and the text of a result.
+
+#include <string>
+
+#include "cli.h"
+#include "common/text_file.h"
+#include "model/model.h"
+
+namespace nuv::cli {
+
+// Drawing size assumed for the view fit that loading and building do; the
+// command line has no drawing, but the fit also sets the steel centroid.
+constexpr double kViewWidth = 800.0;
+constexpr double kViewHeight = 600.0;
+
+// The SECTION argument's usage line, shared by the commands' help texts.
+inline constexpr const char* kSectionHelp =
+    "SECTION is a section file (.sec) or the word \"default\" for the default\n"
+    "Rectangle Column (800 x 1000, 12 bars of 25 mm).\n";
+
+// Loads "default" or a section file into a fresh model. A file that cannot
+// be read or that the reader refuses throws, naming the file.
+Model load_section_argument(const std::string& section);
+
+// The lines as text, each ending with "\n".
+std::string lines_text(const TextLines& lines);
+
+}  // namespace nuv::cli
