@@ -9,4 +9,6 @@ build_dir=${BUILD_DIR:-build}
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$build_dir/app/nuv-section" ]; then
   exec "$build_dir/app/nuv-section" "$@"
 fi
-exec "$build_dir/nuvsec" materials
+# Without a display: the member check of the default section against the
+# sample load file.
+exec "$build_dir/nuvsec" check default sample

@@ -1,6 +1,9 @@
 #include <functional>
 
 #include "args.h"
+#include "builders/composite_section.h"
+#include "builders/opening_section.h"
+#include "builders/steel_section.h"
 #include "builders/typical_section.h"
 #include "commands.h"
 #include "common/format.h"
@@ -30,16 +33,29 @@ const std::vector<BuilderKind>& builder_kinds() {
         {"typical", "reinforced-concrete sections; the section is replaced", kTypicalShapeCount, typical_shape_name,
          [](int k) { return typical_section_defaults(k).boxes; },
          [](Model& m, int k, const BuilderInput& boxes) { build_typical_section(m, {k, boxes}); }},
+        {"steel", "a structural steel shape; it replaces the steel shape, the rest stays", kSteelShapeCount,
+         steel_shape_name, [](int k) { return steel_section_defaults(k).boxes; },
+         [](Model& m, int k, const BuilderInput& boxes) { build_steel_section(m, {k, boxes}); }},
+        {"composite", "composite sections; they replace outline, core and bars (types 3 to 9 also the steel)",
+         kCompositeTypeCount, composite_type_name, [](int k) { return composite_section_defaults(k).boxes; },
+         [](Model& m, int k, const BuilderInput& boxes) { build_composite_section(m, {k, boxes}); }},
+        {"opening", "an opening at X, Y; it replaces any opening, the rest stays", kOpeningShapeCount,
+         opening_shape_name, [](int k) { return opening_defaults(k).boxes; },
+         [](Model& m, int k, const BuilderInput& boxes) { build_opening(m, {k, boxes}); }},
     };
     return kinds;
+}
+
+std::string builder_names() {
+    std::string known;
+    for (const BuilderKind& kind : builder_kinds()) known += (known.empty() ? "" : "|") + kind.name;
+    return known;
 }
 
 const BuilderKind& builder_kind(const std::string& name) {
     for (const BuilderKind& kind : builder_kinds())
         if (kind.name == name) return kind;
-    std::string known;
-    for (const BuilderKind& kind : builder_kinds()) known += (known.empty() ? "" : ", ") + kind.name;
-    throw UsageError("unknown builder '" + name + "' (known: " + known + ")");
+    throw UsageError("unknown builder '" + name + "' (known: " + builder_names() + ")");
 }
 
 // Sets the boxes named by NAME=VALUE arguments; the values are checked as
@@ -77,7 +93,7 @@ std::string shapes_help() {
 }  // namespace
 
 std::string build_usage() {
-    return "Usage: nuvsec build BUILDER [--shape K] [NAME=VALUE ...] [--into FILE.sec] [-o OUT.sec]\n\n"
+    return "Usage: nuvsec build " + builder_names() + " [--shape K] [NAME=VALUE ...] [--into FILE.sec] [-o OUT.sec]\n\n"
            "Runs a section builder with its window's defaults, overridden by NAME=VALUE\n"
            "pairs named by the parameter letters, and writes the section file (to\n"
            "standard output without -o). --into starts from an existing section file.\n"
@@ -90,7 +106,7 @@ int run_build(CommandContext& ctx) {
     const std::optional<int> shape = take_int_option(ctx.args, "--shape");
     const std::optional<std::string> into = take_option(ctx.args, "--into");
     refuse_unknown_options(ctx.args);
-    const BuilderKind& kind = builder_kind(take_positional(ctx.args, "BUILDER (typical)"));
+    const BuilderKind& kind = builder_kind(take_positional(ctx.args, "BUILDER (" + builder_names() + ")"));
 
     const int k = shape.value_or(0);
     if (k < 0 || k >= kind.shape_count)

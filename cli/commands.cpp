@@ -7,6 +7,8 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"materials", "print the material library", materials_usage(), run_materials},
         {"build", "build a section with a section builder", build_usage(), run_build},
+        {"mesh", "mesh a section and print its properties", mesh_usage(), run_mesh},
+        {"check", "check a section against load combinations", check_usage(), run_check},
         {"sample-loads", "write the sample load file", sample_loads_usage(), run_sample_loads},
     };
     return table;

@@ -13,6 +13,12 @@ int run_materials(CommandContext& ctx);
 std::string build_usage();
 int run_build(CommandContext& ctx);
 
+std::string mesh_usage();
+int run_mesh(CommandContext& ctx);
+
+std::string check_usage();
+int run_check(CommandContext& ctx);
+
 std::string sample_loads_usage();
 int run_sample_loads(CommandContext& ctx);
 

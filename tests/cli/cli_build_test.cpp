@@ -47,6 +47,34 @@ TEST(CliBuildTest, IntoKeepsWhatTheBuilderKeeps) {
     EXPECT_EQ(m.NBAR, 12);
 }
 
+TEST(CliBuildTest, SteelCompositeAndOpeningBuildersComposeThroughInto) {
+    const ScratchDir dir;
+    const std::string column = dir.file("column.sec"), holed = dir.file("holed.sec");
+    ASSERT_EQ(run_in_process({"build", "typical", "-o", column}).status, cli::kExitOk);
+    ASSERT_EQ(run_in_process({"build", "opening", "--into", column, "b=300", "h=400", "-o", holed}).status, cli::kExitOk);
+    const auto area = [](const std::vector<std::string>& args) {
+        const CliResult r = run_in_process(args);
+        EXPECT_EQ(r.status, cli::kExitOk) << r.err;
+        return r.out.substr(0, r.out.find('\n'));
+    };
+    EXPECT_EQ(area({"mesh", holed}), "Section Area(mm2)  680000");  // 800 x 1000 - 300 x 400
+
+    const std::string steel = dir.file("steel.sec");
+    ASSERT_EQ(run_in_process({"build", "steel", "--shape", "3", "-o", steel}).status, cli::kExitOk);
+    const CliResult i_section = run_in_process({"mesh", steel});
+    EXPECT_NE(i_section.out.find("Steel Area(mm2)    80000\n"), std::string::npos) << i_section.out;  // 2 x 500 x 50 + 600 x 50
+
+    const std::string tube = dir.file("tube.sec");
+    ASSERT_EQ(run_in_process({"build", "composite", "--shape", "6", "-o", tube}).status, cli::kExitOk);
+    const CliResult filled = run_in_process({"mesh", tube});
+    const auto value = [&](const std::string& caption) {
+        return std::stod(filled.out.substr(filled.out.find(caption) + caption.size()));
+    };
+    // Tube and infill together cover the 1000 x 800 outline.
+    EXPECT_GT(value("Steel Area(mm2)"), 0.0);
+    EXPECT_NEAR(value("Section Area(mm2)") + value("Steel Area(mm2)"), 800000.0, 1.0);
+}
+
 TEST(CliBuildTest, RefusalsWriteNothing) {
     const ScratchDir dir;
     const std::string out = dir.file("out.sec");

@@ -1,0 +1,39 @@
+#pragma once
+// What the analysis commands share: meshing the section with the mesh and
+// step-count options, and the warnings raised during a run.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli.h"
+#include "model/model.h"
+#include "platform/messages.h"
+
+namespace nuv::cli {
+
+struct AnalysisOptions {
+    std::optional<std::string> mesh;  // --mesh S, else the size stored in the section
+    std::optional<int> pm_steps;      // --steps-pm
+    std::optional<int> mm_steps;      // --steps-mm
+};
+
+inline constexpr const char* kAnalysisOptionsHelp =
+    "  --mesh S        mesh size in mm (default: the size stored in the section)\n"
+    "  --steps-pm N    P-M Analysis Axial Force Num of Steps (default 30)\n"
+    "  --steps-mm N    Myy-Mzz Analysis Angle Num of Steps (default 24)\n";
+
+AnalysisOptions take_analysis_options(std::vector<std::string>& args);
+
+// Meshes the section at the given size, else at the size stored in it; a
+// size that is not a number is reported with the option's name.
+void mesh_at(Model& m, const std::optional<std::string>& size, const std::string& option, Messages& messages);
+
+// Sets the step counts and meshes the section with the grade choices it
+// holds, at the given mesh size or the one stored in it.
+void prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages);
+
+// Prints every distinct message of the run to the error stream as a warning.
+void report_warnings(CommandContext& ctx, const RecordingMessages& messages);
+
+}  // namespace nuv::cli

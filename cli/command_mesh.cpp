@@ -1,0 +1,65 @@
+#include "analysis_options.h"
+#include "args.h"
+#include "commands.h"
+#include "common/format.h"
+#include "output.h"
+#include "section_argument.h"
+
+namespace nuv::cli {
+
+namespace {
+
+std::string property_line(const std::string& caption, const std::string& value) {
+    return LEFT_JUSTIFY(caption, 19) + value + "\n";
+}
+
+// The "Section Properties" group of the main window, then the counts.
+std::string properties_text(const Model& m) {
+    return property_line("Section Area(mm2)", format_fixed(m.SEC_AREA, 0)) +
+           property_line("Rebar Area(mm2)", format_fixed(m.REBAR_AREA, 0)) +
+           property_line("Steel Area(mm2)", format_fixed(m.STEEL_AREA, 0)) +
+           property_line("Rebar Ratio(%)", format_fixed(m.REBAR_RATIO, 2)) +
+           property_line("Steel Ratio(%)", format_fixed(m.STEEL_RATIO, 2)) +
+           property_line("Num of Fibers", format_int(m.NFIB)) + property_line("Control Points", format_int(m.NCFIB));
+}
+
+// The fibres in the form of the "Mesh Information" table's CSV export.
+std::string fibre_table(const Model& m) {
+    std::string text = "NUM,X,Y,Area,Type,Mat,\n";
+    for (int k = 1; k <= m.NFIB; ++k) {
+        const TFIB& f = m.FIB[k];
+        text += format_int(k) + "," + format_fixed(f.X, 3) + "," + format_fixed(f.Y, 3) + "," +
+                format_fixed(f.AREA, 2) + "," + format_int(f.TY) + "," + format_int(f.MAT) + ",\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string mesh_usage() {
+    return std::string("Usage: nuvsec mesh SECTION [--size S] [--fibres] [-o FILE]\n\n"
+                       "Meshes the section and prints its \"Section Properties\" (areas and ratios),\n"
+                       "the number of fibres and of control points. --size sets the mesh size in mm\n"
+                       "(default: the size stored in the section); --fibres adds the fibre table.\n") +
+           kSectionHelp;
+}
+
+int run_mesh(CommandContext& ctx) {
+    const OutputOptions options = take_output_option(ctx.args);
+    const std::optional<std::string> size = take_option(ctx.args, "--size");
+    const bool fibres = take_flag(ctx.args, "--fibres");
+    refuse_unknown_options(ctx.args);
+    const std::string section = take_positional(ctx.args, "SECTION");
+    refuse_leftovers(ctx.args);
+
+    Model m = load_section_argument(section);
+    RecordingMessages messages;
+    mesh_at(m, size, "--size", messages);
+    std::string text = properties_text(m);
+    if (fibres) text += "\n" + fibre_table(m);
+    emit_output(ctx, options, text);
+    report_warnings(ctx, messages);
+    return kExitOk;
+}
+
+}  // namespace nuv::cli

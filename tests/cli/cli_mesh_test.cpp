@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cli/cli_runner.h"
+
+namespace nuv::test {
+namespace {
+
+long fibre_count(const std::string& text) {
+    const std::string caption = "Num of Fibers";
+    return std::stol(text.substr(text.find(caption) + caption.size()));
+}
+
+TEST(CliMeshTest, PrintsTheSectionPropertiesAndCounts) {
+    const CliResult r = run_in_process({"mesh", "default"});
+    ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+    // 12 bars of 25 mm: 12 x 3.14 x 625 / 4 = 5887.5.
+    EXPECT_EQ(r.out.rfind("Section Area(mm2)  800000\n"
+                          "Rebar Area(mm2)    5888\n"
+                          "Steel Area(mm2)    0\n"
+                          "Rebar Ratio(%)     0.74\n"
+                          "Steel Ratio(%)     0.00\n"
+                          "Num of Fibers      ",
+                          0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.out.find("Control Points     16\n"), std::string::npos) << r.out;
+}
+
+TEST(CliMeshTest, FibreTableHasOneRowPerFibreWithTheBarsLast) {
+    const CliResult coarse = run_in_process({"mesh", "default", "--fibres"});
+    ASSERT_EQ(coarse.status, cli::kExitOk) << coarse.err;
+    const auto table = coarse.out.find("NUM,X,Y,Area,Type,Mat,\n");
+    ASSERT_NE(table, std::string::npos);
+    const auto rows = std::count(coarse.out.begin() + static_cast<long>(table), coarse.out.end(), '\n') - 1;
+    EXPECT_NE(coarse.out.find("Num of Fibers      " + std::to_string(rows) + "\n"), std::string::npos);
+    EXPECT_NE(coarse.out.find(std::to_string(rows) + ",-365.000,465.000,490.62,3,1,\n"), std::string::npos)
+        << coarse.out.substr(coarse.out.size() - 200);
+
+    // A finer mesh gives more fibres and the same concrete area.
+    const CliResult fine = run_in_process({"mesh", "default", "--size", "50"});
+    ASSERT_EQ(fine.status, cli::kExitOk) << fine.err;
+    EXPECT_EQ(fine.out.rfind("Section Area(mm2)  800000\n", 0), 0u);
+    EXPECT_GT(fibre_count(fine.out), 2 * rows);
+}
+
+TEST(CliMeshTest, RefusedSizesAndSections) {
+    const ScratchDir dir;
+    std::ofstream(dir.file("bad.sec")) << "GEN START\nUSE_CONC,99\nGEN END\n";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"mesh", "default", "--size", "0"}, "Mesh Size"},
+        {{"mesh", "default", "--size", "abc"}, "--size: 'abc' is not a valid floating point value"},
+        {{"mesh", dir.file("none.sec")}, "none.sec"},
+        {{"mesh", dir.file("bad.sec")}, "bad.sec: Line 2"},
+    };
+    for (const auto& [args, message] : cases) {
+        const CliResult r = run_in_process(args);
+        EXPECT_EQ(r.status, cli::kExitInputError) << r.err;
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(run_in_process({"mesh"}).status, cli::kExitUsageError);
+    EXPECT_EQ(run_in_process({"mesh", "default", "other"}).status, cli::kExitUsageError);
+}
+
+}  // namespace
+}  // namespace nuv::test
