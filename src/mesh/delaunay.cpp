@@ -198,11 +198,20 @@ int TDelaunay::BuildTriangles(int nvert) {
             const int slot = open.next(j + 1);
             if (slot < 0 || slot > ntri) break;
             j = slot;
-            const bool inside = PointInCircumcircle(xp, yp, Triangle[j], xc, yc, r);
+            dTriangle& t = Triangle[j];
+            bool inside;
+            if (t.PreCalc == 1) {  // the common case, kept inline
+                xc = t.xc;
+                yc = t.yc;
+                r = t.r;
+                const double dx = xp - xc, dy = yp - yc;
+                inside = dx * dx + dy * dy <= r * r;
+            } else {
+                inside = PointInCircumcircle(xp, yp, t, xc, yc, r);
+            }
             if (xc + r < xp) {
                 open.erase(j);
             } else if (inside) {
-                const dTriangle& t = Triangle[j];
                 edges.push(t.vv0, t.vv1);
                 edges.push(t.vv1, t.vv2);
                 edges.push(t.vv2, t.vv0);

@@ -33,11 +33,8 @@ bool SlotSet::contains(int slot) const {
     return word < words_.size() && (words_[word] >> (slot & 63)) & 1;
 }
 
-int SlotSet::next(int from) const {
-    std::size_t word = static_cast<std::size_t>(from) >> 6;
+int SlotSet::next_after_word(std::size_t word) const {
     if (word >= words_.size()) return -1;
-    const std::uint64_t here = words_[word] & (~std::uint64_t{0} << (from & 63));
-    if (here != 0) return static_cast<int>((word << 6) + std::countr_zero(here));
     // Find the next non-empty word through the summary.
     ++word;
     std::size_t block = word >> 6;
