@@ -30,7 +30,7 @@ std::vector<Tri> triangulate(const std::vector<dVertex>& pts, Messages& messages
 // The sweep written out plainly: every triangle slot examined on every
 // insertion, edges cancelled pairwise. The triangulator must give exactly
 // this triangle order.
-std::vector<Tri> reference_triangulate(std::vector<dVertex> v) {
+std::vector<Tri> reference_triangulate(std::vector<dVertex> v, int* coincident) {
     const int n = static_cast<int>(v.size());
     v.insert(v.begin(), dVertex{});
     v.resize(n + 4);
@@ -62,33 +62,37 @@ std::vector<Tri> reference_triangulate(std::vector<dVertex> v) {
             ++j;
             if (t[j].done) continue;
             T& tr = t[j];
+            bool inc = false;
             if (!tr.pre) {
                 const double x1 = v[tr.a].x, y1 = v[tr.a].y, x2 = v[tr.b].x, y2 = v[tr.b].y, x3 = v[tr.c].x,
                              y3 = v[tr.c].y;
                 if (std::fabs(y1 - y2) < 1e-6 && std::fabs(y2 - y3) < 1e-6) {
-                    ADD_FAILURE() << "fixture is degenerate";
-                    return {};
-                }
-                const double m1 = -(x2 - x1) / (y2 - y1), m2 = -(x3 - x2) / (y3 - y2);
-                if (std::fabs(y2 - y1) < 1e-6) {
-                    xc = (x1 + x2) / 2;
-                    yc = m2 * (xc - (x2 + x3) / 2) + (y2 + y3) / 2;
-                } else if (std::fabs(y3 - y2) < 1e-6) {
-                    xc = (x2 + x3) / 2;
-                    yc = m1 * (xc - (x1 + x2) / 2) + (y1 + y2) / 2;
-                } else if (m1 - m2 != 0) {
-                    xc = (m1 * ((x1 + x2) / 2) - m2 * ((x2 + x3) / 2) + (y2 + y3) / 2 - (y1 + y2) / 2) / (m1 - m2);
-                    yc = m1 * (xc - (x1 + x2) / 2) + (y1 + y2) / 2;
+                    ++*coincident;  // no circle: xc, yc, r keep the last values
                 } else {
-                    xc = (x1 + x2 + x3) / 3;
-                    yc = (y1 + y2 + y3) / 3;
+                    const double m1 = -(x2 - x1) / (y2 - y1), m2 = -(x3 - x2) / (y3 - y2);
+                    if (std::fabs(y2 - y1) < 1e-6) {
+                        xc = (x1 + x2) / 2;
+                        yc = m2 * (xc - (x2 + x3) / 2) + (y2 + y3) / 2;
+                    } else if (std::fabs(y3 - y2) < 1e-6) {
+                        xc = (x2 + x3) / 2;
+                        yc = m1 * (xc - (x1 + x2) / 2) + (y1 + y2) / 2;
+                    } else if (m1 - m2 != 0) {
+                        xc = (m1 * ((x1 + x2) / 2) - m2 * ((x2 + x3) / 2) + (y2 + y3) / 2 - (y1 + y2) / 2) / (m1 - m2);
+                        yc = m1 * (xc - (x1 + x2) / 2) + (y1 + y2) / 2;
+                    } else {
+                        xc = (x1 + x2 + x3) / 3;
+                        yc = (y1 + y2 + y3) / 3;
+                    }
+                    r = std::sqrt((x2 - xc) * (x2 - xc) + (y2 - yc) * (y2 - yc));
+                    tr.xc = xc, tr.yc = yc, tr.r = r, tr.pre = true;
+                    const double dx = v[i].x - xc, dy = v[i].y - yc;
+                    inc = dx * dx + dy * dy <= r * r;
                 }
-                r = std::sqrt((x2 - xc) * (x2 - xc) + (y2 - yc) * (y2 - yc));
-                tr.xc = xc, tr.yc = yc, tr.r = r, tr.pre = true;
+            } else {
+                xc = tr.xc, yc = tr.yc, r = tr.r;
+                const double dx = v[i].x - xc, dy = v[i].y - yc;
+                inc = dx * dx + dy * dy <= r * r;
             }
-            xc = tr.xc, yc = tr.yc, r = tr.r;
-            const double dx = v[i].x - xc, dy = v[i].y - yc;
-            const bool inc = dx * dx + dy * dy <= r * r;
             if (xc + r < v[i].x) {
                 tr.done = true;
             } else if (inc) {
@@ -149,7 +153,8 @@ TEST(DelaunayTest, SquareSplitsAlongTheFallingDiagonal) {
         EXPECT_TRUE(has(0, 100) && has(100, 0));
         EXPECT_FALSE(has(0, 0) && has(100, 100));
     }
-    EXPECT_EQ(tris, reference_triangulate({{0, 0}, {100, 0}, {100, 100}, {0, 100}}));
+    int none = 0;
+    EXPECT_EQ(tris, reference_triangulate({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, &none));
 }
 
 TEST(DelaunayTest, PointsOnOneHorizontalLineGiveNoTriangle) {
@@ -187,7 +192,8 @@ TEST(DelaunayTest, MatchesThePlainSweepExactly) {
         const std::vector<dVertex>& pts = is_grid ? grid : scattered;
         NullMessages quiet;
         const auto tris = triangulate(pts, quiet);
-        EXPECT_EQ(tris, reference_triangulate(pts));
+        int coincident = 0;
+        EXPECT_EQ(tris, reference_triangulate(pts, &coincident));
         double area = 0;
         for (const Tri& t : tris) {
             const auto [ax, ay, bx, by, cx, cy] = t;
@@ -197,6 +203,28 @@ TEST(DelaunayTest, MatchesThePlainSweepExactly) {
             EXPECT_NEAR(area, 600.0 * 800.0, 1e-6);
         }
     }
+}
+
+// A row of points a micrometre apart beside points a kilometre away makes
+// the circle test round badly enough to build triangles with all three
+// corners on the row, whose circle is undefined: the same triangles and the
+// same warnings as the plain sweep.
+TEST(DelaunayTest, MatchesThePlainSweepWithFlatTriangles) {
+    std::mt19937 rng(5);
+    int warned_sets = 0;
+    for (int set = 0; set < 200; ++set) {
+        std::vector<dVertex> pts;
+        for (int k = 0; k < 6; ++k) pts.push_back({1e-3 * k, 0.0});
+        std::uniform_real_distribution<double> u(1.0, 1e6);
+        for (int k = 0; k < 3 + set % 9; ++k) pts.push_back({u(rng), u(rng) - 5e5});
+        RecordingMessages messages;
+        const auto tris = triangulate(pts, messages);
+        int coincident = 0;
+        EXPECT_EQ(tris, reference_triangulate(pts, &coincident)) << set;
+        EXPECT_EQ(static_cast<int>(messages.texts.size()), coincident) << set;
+        warned_sets += coincident > 0;
+    }
+    EXPECT_GT(warned_sets, 0);
 }
 
 }  // namespace
