@@ -1,0 +1,56 @@
+// "Check Member" on the default column meshed at its default size with
+// 10,000 combinations: the whole check, and the longest wait between two
+// moves of the progress bar (the window repaints it at every move).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "analysis/working_set.h"
+#include "builders/typical_section.h"
+#include "loads/member_check.h"
+#include "mesh/mesh_section.h"
+
+namespace {
+
+using namespace nuv;
+using Clock = std::chrono::steady_clock;
+
+Model default_column_with_combinations(int count) {
+    Model m;
+    build_default_rectangle_column(m);
+    NullMessages quiet;
+    mesh_section(m, m.MESH_SIZE_TEXT, quiet);
+    m.FORCE.assign(static_cast<size_t>(count) + 1, TFORCE{});
+    for (int i = 1; i <= count; ++i) {
+        const double t = i * 0.7853981633974483 * 0.37;
+        m.FORCE[i] = {-3000.0 + 0.9 * (i % 10000), 800.0 * std::sin(t), 1500.0 * std::cos(t), "C", 0.0};
+    }
+    m.NFORCE = count;
+    return m;
+}
+
+void BM_CheckMember10000(benchmark::State& state) {
+    Model m = default_column_with_combinations(10000);
+    AnalysisWorkingSet ws;
+    NullMessages quiet;
+    double longest_gap_ms = 0.0;
+    for (auto _ : state) {
+        Clock::time_point last = Clock::now();
+        int shown = -1;
+        check_member(m, ws, CheckMinima{}, quiet, [&](int percent) {
+            if (percent == shown) return;
+            const Clock::time_point now = Clock::now();
+            longest_gap_ms = std::max(longest_gap_ms, std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+            shown = percent;
+        });
+    }
+    state.counters["fibres"] = m.NFIB;
+    state.counters["longest_progress_gap_ms"] = longest_gap_ms;
+}
+BENCHMARK(BM_CheckMember10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
