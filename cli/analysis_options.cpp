@@ -3,6 +3,7 @@
 #include "args.h"
 #include "common/parse.h"
 #include "mesh/mesh_section.h"
+#include "section_argument.h"
 
 namespace nuv::cli {
 
@@ -30,6 +31,12 @@ void prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messag
 
 void report_warnings(CommandContext& ctx, const RecordingMessages& messages) {
     for (const std::string& text : messages.distinct()) ctx.err << "nuvsec " << ctx.name << ": warning: " << text << "\n";
+}
+
+void emit_result(CommandContext& ctx, const OutputOptions& options, const TextLines& lines,
+                 const RecordingMessages& messages) {
+    emit_output(ctx, options, lines_text(lines));
+    report_warnings(ctx, messages);
 }
 
 }  // namespace nuv::cli

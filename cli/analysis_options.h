@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cli.h"
+#include "common/text_file.h"
+#include "output.h"
 #include "model/model.h"
 #include "platform/messages.h"
 
@@ -35,5 +37,9 @@ void prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messag
 
 // Prints every distinct message of the run to the error stream as a warning.
 void report_warnings(CommandContext& ctx, const RecordingMessages& messages);
+
+// Emits the result text of an analysis, then its warnings.
+void emit_result(CommandContext& ctx, const OutputOptions& options, const TextLines& lines,
+                 const RecordingMessages& messages);
 
 }  // namespace nuv::cli

@@ -1,5 +1,7 @@
 #include "args.h"
 
+#include <cctype>
+
 #include "cli.h"
 #include "common/parse.h"
 
@@ -33,24 +35,38 @@ bool take_flag(std::vector<std::string>& args, const std::string& name) {
     return false;
 }
 
-std::optional<double> take_real_option(std::vector<std::string>& args, const std::string& name) {
+std::optional<std::string> take_real_text_option(std::vector<std::string>& args, const std::string& name) {
     const auto text = take_option(args, name);
     if (!text) return std::nullopt;
     try {
-        return parse_double(*text);
+        parse_double(*text);
     } catch (const ConversionError& e) {
         throw ConversionError(name + ": " + e.what());
     }
+    return text;
+}
+
+std::optional<std::string> take_int_text_option(std::vector<std::string>& args, const std::string& name) {
+    const auto text = take_option(args, name);
+    if (!text) return std::nullopt;
+    try {
+        parse_int(*text);
+    } catch (const ConversionError& e) {
+        throw ConversionError(name + ": " + e.what());
+    }
+    return text;
+}
+
+std::optional<double> take_real_option(std::vector<std::string>& args, const std::string& name) {
+    const auto text = take_real_text_option(args, name);
+    if (!text) return std::nullopt;
+    return parse_double(*text);
 }
 
 std::optional<int> take_int_option(std::vector<std::string>& args, const std::string& name) {
-    const auto text = take_option(args, name);
+    const auto text = take_int_text_option(args, name);
     if (!text) return std::nullopt;
-    try {
-        return parse_int(*text);
-    } catch (const ConversionError& e) {
-        throw ConversionError(name + ": " + e.what());
-    }
+    return parse_int(*text);
 }
 
 void refuse_unknown_options(const std::vector<std::string>& args) {

@@ -19,6 +19,11 @@ bool take_flag(std::vector<std::string>& args, const std::string& name);
 std::optional<double> take_real_option(std::vector<std::string>& args, const std::string& name);
 std::optional<int> take_int_option(std::vector<std::string>& args, const std::string& name);
 
+// The text of an option checked to convert as a real or an integer, for
+// commands that hand the typed text on as a window box would.
+std::optional<std::string> take_real_text_option(std::vector<std::string>& args, const std::string& name);
+std::optional<std::string> take_int_text_option(std::vector<std::string>& args, const std::string& name);
+
 // Throws UsageError when an option (anything starting with "--") is left.
 void refuse_unknown_options(const std::vector<std::string>& args);
 

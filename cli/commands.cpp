@@ -8,6 +8,10 @@ const std::vector<Command>& commands() {
         {"materials", "print the material library", materials_usage(), run_materials},
         {"build", "build a section with a section builder", build_usage(), run_build},
         {"mesh", "mesh a section and print its properties", mesh_usage(), run_mesh},
+        {"pm", "print the P-M curve of a section", pm_usage(), run_pm},
+        {"mm", "print the Myy-Mzz curve of a section", mm_usage(), run_mm},
+        {"mphi", "print the moment-curvature curve of a section", mphi_usage(), run_mphi},
+        {"pmm", "print the PMM surface of a section", pmm_usage(), run_pmm},
         {"check", "check a section against load combinations", check_usage(), run_check},
         {"sample-loads", "write the sample load file", sample_loads_usage(), run_sample_loads},
     };

@@ -16,6 +16,18 @@ int run_build(CommandContext& ctx);
 std::string mesh_usage();
 int run_mesh(CommandContext& ctx);
 
+std::string pm_usage();
+int run_pm(CommandContext& ctx);
+
+std::string mm_usage();
+int run_mm(CommandContext& ctx);
+
+std::string mphi_usage();
+int run_mphi(CommandContext& ctx);
+
+std::string pmm_usage();
+int run_pmm(CommandContext& ctx);
+
 std::string check_usage();
 int run_check(CommandContext& ctx);
 

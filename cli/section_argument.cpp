@@ -1,5 +1,6 @@
 #include "section_argument.h"
 
+#include "args.h"
 #include "builders/typical_section.h"
 #include "common/fields.h"
 #include "model/section_file.h"
@@ -20,6 +21,13 @@ Model load_section_argument(const std::string& section) {
         throw std::runtime_error(section + ": " + e.what());
     }
     return m;
+}
+
+std::string take_section_argument(std::vector<std::string>& args) {
+    refuse_unknown_options(args);
+    std::string section = take_positional(args, "SECTION");
+    refuse_leftovers(args);
+    return section;
 }
 
 std::string lines_text(const TextLines& lines) {

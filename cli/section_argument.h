@@ -3,6 +3,7 @@
 // "default"; and the text of a result.
 
 #include <string>
+#include <vector>
 
 #include "cli.h"
 #include "common/text_file.h"
@@ -23,6 +24,10 @@ inline constexpr const char* kSectionHelp =
 // Loads "default" or a section file into a fresh model. A file that cannot
 // be read or that the reader refuses throws, naming the file.
 Model load_section_argument(const std::string& section);
+
+// Takes the one positional SECTION argument once the options are taken;
+// UsageError for an unknown option, a missing SECTION or anything more.
+std::string take_section_argument(std::vector<std::string>& args);
 
 // The lines as text, each ending with "\n".
 std::string lines_text(const TextLines& lines);

@@ -1,0 +1,31 @@
+#include "analysis/analysis_commands.h"
+#include "analysis/curve_text.h"
+#include "analysis_options.h"
+#include "args.h"
+#include "commands.h"
+#include "section_argument.h"
+
+namespace nuv::cli {
+
+std::string mm_usage() {
+    return std::string("Usage: nuvsec mm SECTION [--axial P] [analysis options] [-o FILE]\n\n"
+                       "Meshes the section and prints its Myy-Mzz curve (\"Moment_Myy\", \"Moment_Mzz\")\n"
+                       "at the axial force P in kN, compression positive (default 1000).\n\n") +
+           kAnalysisOptionsHelp + kSectionHelp;
+}
+
+int run_mm(CommandContext& ctx) {
+    const OutputOptions options = take_output_option(ctx.args);
+    const AnalysisOptions analysis = take_analysis_options(ctx.args);
+    const std::string axial = take_real_text_option(ctx.args, "--axial").value_or("1000");
+    Model m = load_section_argument(take_section_argument(ctx.args));
+
+    RecordingMessages messages;
+    prepare_analysis(m, analysis, messages);
+    AnalysisWorkingSet ws;
+    const MmCurve curve = run_mm_analysis_command(m, ws, axial, messages);
+    emit_result(ctx, options, GEN_MM_CURVE_TEXT(curve), messages);
+    return kExitOk;
+}
+
+}  // namespace nuv::cli

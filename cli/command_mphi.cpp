@@ -1,0 +1,58 @@
+#include "analysis/analysis_commands.h"
+#include "analysis/curve_text.h"
+#include "analysis_options.h"
+#include "args.h"
+#include "commands.h"
+#include "section_argument.h"
+
+namespace nuv::cli {
+
+namespace {
+
+MPhiAxis axis_choice(const std::string& text) {
+    if (text == "x") return MPhiAxis::kAboutX;
+    if (text == "y") return MPhiAxis::kAboutY;
+    throw UsageError("--axis must be x or y, not '" + text + "'");
+}
+
+bool negative_choice(const std::string& text) {
+    if (text == "+") return false;
+    if (text == "-") return true;
+    throw UsageError("--sign must be + or -, not '" + text + "'");
+}
+
+}  // namespace
+
+std::string mphi_usage() {
+    return std::string("Usage: nuvsec mphi SECTION [--axial P] [--eps E] [--steps N] [--axis x|y] [--sign +|-]\n"
+                       "                   [analysis options] [-o FILE]\n\n"
+                       "Meshes the section and prints its moment-curvature curve (\"Moment_M,\",\n"
+                       "\"Curvature,\"): the extreme compressive strain rises in N equal steps up to E.\n\n"
+                       "  --axial P       axial force in kN, compression positive (default 1000)\n"
+                       "  --eps E         Max Comp strain (default 0.0035)\n"
+                       "  --steps N       Num of Steps (default 20)\n"
+                       "  --axis x|y      Mxx about X Axis (default) or Myy about Y Axis\n"
+                       "  --sign +|-      Positive (default) or Negative moment\n") +
+           kAnalysisOptionsHelp + kSectionHelp;
+}
+
+int run_mphi(CommandContext& ctx) {
+    const OutputOptions options = take_output_option(ctx.args);
+    const AnalysisOptions analysis = take_analysis_options(ctx.args);
+    const std::string axial = take_real_text_option(ctx.args, "--axial").value_or("1000");
+    const std::string eps = take_real_text_option(ctx.args, "--eps").value_or("0.0035");
+    const std::string steps = take_int_text_option(ctx.args, "--steps").value_or("20");
+    const MPhiAxis axis = axis_choice(take_option(ctx.args, "--axis").value_or("x"));
+    const bool negative = negative_choice(take_option(ctx.args, "--sign").value_or("+"));
+    Model m = load_section_argument(take_section_argument(ctx.args));
+
+    RecordingMessages messages;
+    prepare_analysis(m, analysis, messages);
+    AnalysisWorkingSet ws;
+    const MPhiCurve curve =
+        run_m_phi_analysis(m, ws, read_m_phi_settings(axis, negative, axial, eps, steps), messages);
+    emit_result(ctx, options, GEN_M_fai_CURVE_TEXT(curve), messages);
+    return kExitOk;
+}
+
+}  // namespace nuv::cli

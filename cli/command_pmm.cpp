@@ -1,0 +1,29 @@
+#include "analysis/curve_text.h"
+#include "analysis/pmm_surface.h"
+#include "analysis_options.h"
+#include "commands.h"
+#include "section_argument.h"
+
+namespace nuv::cli {
+
+std::string pmm_usage() {
+    return std::string("Usage: nuvsec pmm SECTION [analysis options] [-o FILE]\n\n"
+                       "Meshes the section and prints its PMM surface (\"PMM_CURVE_DATA\"): the\n"
+                       "P-M curves at 0, 30, 60, 90, 120 and 150 degrees, each point as P, MX, MY.\n\n") +
+           kAnalysisOptionsHelp + kSectionHelp;
+}
+
+int run_pmm(CommandContext& ctx) {
+    const OutputOptions options = take_output_option(ctx.args);
+    const AnalysisOptions analysis = take_analysis_options(ctx.args);
+    Model m = load_section_argument(take_section_argument(ctx.args));
+
+    RecordingMessages messages;
+    prepare_analysis(m, analysis, messages);
+    AnalysisWorkingSet ws;
+    const PmmSurface surface = run_pmm_surface(m, ws, messages);
+    emit_result(ctx, options, GEN_PM_CURVE_TEXT(surface), messages);
+    return kExitOk;
+}
+
+}  // namespace nuv::cli

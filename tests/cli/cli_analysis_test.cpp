@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+#include "cli/cli_runner.h"
+#include "golden.h"
+
+namespace nuv::test {
+namespace {
+
+long line_count(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+CliResult run_ok(const std::vector<std::string>& args) {
+    CliResult r = run_in_process(args);
+    EXPECT_EQ(r.status, cli::kExitOk) << r.err;
+    return r;
+}
+
+TEST(CliAnalysisTest, PmCurveOfTheDefaultColumn) {
+    const CliResult r = run_ok({"pm", "default"});
+    EXPECT_EQ(line_count(r.out), 63);  // header and 2 x 30 + 2 points
+    EXPECT_EQ(r.out.rfind("Axial_Force,   Moment_M,\n", 0), 0u);
+    expect_matches_golden("pm_default.txt", r.out);
+
+    const CliResult binary = run_binary({"pm", "default"});
+    EXPECT_EQ(binary.status, cli::kExitOk) << binary.err;
+    EXPECT_EQ(binary.out, r.out);
+
+    // A moment angle of 0 is the Mxx curve; 90 turns it to the other axis.
+    EXPECT_EQ(run_ok({"pm", "default", "--angle", "0"}).out, r.out);
+    EXPECT_NE(run_ok({"pm", "default", "--angle", "90"}).out, r.out);
+}
+
+TEST(CliAnalysisTest, StepAndMeshOptionsShapeTheTexts) {
+    EXPECT_EQ(line_count(run_ok({"pm", "default", "--steps-pm", "10"}).out), 23);
+    EXPECT_EQ(line_count(run_ok({"mm", "default"}).out), 26);
+    EXPECT_EQ(line_count(run_ok({"mm", "default", "--steps-mm", "12"}).out), 14);
+    EXPECT_EQ(line_count(run_ok({"mphi", "default"}).out), 22);
+    EXPECT_EQ(line_count(run_ok({"mphi", "default", "--steps", "4"}).out), 6);
+    const CliResult pmm = run_ok({"pmm", "default", "--steps-pm", "4"});
+    EXPECT_EQ(line_count(pmm.out), 2 + 6 * 10);
+    EXPECT_EQ(pmm.out.rfind("PMM_CURVE_DATA\n          P,         MX,         MY,\n", 0), 0u);
+    EXPECT_NE(run_ok({"pm", "default", "--mesh", "50"}).out, run_ok({"pm", "default"}).out);
+}
+
+// The numbers of a text, in order.
+std::vector<double> numbers(const std::string& text) {
+    std::vector<double> values;
+    std::string field;
+    for (char c : text) {
+        if (c == ',' || c == ' ' || c == '\n') {
+            if (!field.empty() && (std::isdigit(static_cast<unsigned char>(field.back())) != 0)) values.push_back(std::stod(field));
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return values;
+}
+
+TEST(CliAnalysisTest, MomentCurvatureChoices) {
+    const std::string positive = run_ok({"mphi", "default", "--steps", "4"}).out;
+    // The column is symmetric about both axes: the sign changes the results
+    // only within the 1 % of the iteration and the mesh's asymmetry.
+    const std::vector<double> p = numbers(positive);
+    const std::vector<double> n = numbers(run_ok({"mphi", "default", "--steps", "4", "--sign", "-"}).out);
+    ASSERT_EQ(p.size(), 10u);
+    ASSERT_EQ(n.size(), p.size());
+    for (size_t i = 0; i < p.size(); ++i) EXPECT_NEAR(n[i], p[i], 0.01 * std::abs(p[i])) << i;
+    // About Y the lever arm is the 800 side, not the 1000 one.
+    EXPECT_NE(run_ok({"mphi", "default", "--steps", "4", "--axis", "y"}).out, positive);
+    // A higher axial force changes the moments.
+    EXPECT_NE(run_ok({"mphi", "default", "--steps", "4", "--axial", "3000"}).out, positive);
+    EXPECT_NE(run_ok({"mm", "default", "--axial", "3000"}).out, run_ok({"mm", "default"}).out);
+}
+
+TEST(CliAnalysisTest, ErrorsExitWithTheirStatusAndWriteNothing) {
+    const ScratchDir dir;
+    const std::string out = dir.file("out.txt");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"pm"}, cli::kExitUsageError, "missing SECTION"},
+        {{"pm", "default", "--angle"}, cli::kExitUsageError, "--angle needs a value"},
+        {{"mphi", "default", "--axis", "z"}, cli::kExitUsageError, "--axis must be x or y"},
+        {{"mphi", "default", "--sign", "plus"}, cli::kExitUsageError, "--sign must be + or -"},
+        {{"pmm", "default", "--angle", "30"}, cli::kExitUsageError, "unknown option '--angle'"},
+        {{"pm", "default", "--angle", "abc"}, cli::kExitInputError, "--angle: 'abc' is not a valid floating point value"},
+        {{"mm", "default", "--axial", "1e999"}, cli::kExitInputError, "--axial: '1e999'"},
+        {{"mphi", "default", "--steps", "2.5"}, cli::kExitInputError, "--steps: '2.5' is not a valid integer value"},
+        {{"pm", "default", "--steps-pm", "1"}, cli::kExitInputError, "at least 2"},
+        {{"pmm", dir.file("none.sec")}, cli::kExitInputError, "none.sec"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-o", out});
+        const CliResult r = run_in_process(args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(out)) << r.err;
+    }
+}
+
+TEST(CliAnalysisTest, OutputGoesToTheFileWithCrLf) {
+    const ScratchDir dir;
+    const CliResult r = run_binary({"mm", "default", "--steps-mm", "4", "-o", dir.file("mm.txt")});
+    ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string text = read_bytes(dir.file("mm.txt"));
+    EXPECT_EQ(text.rfind("  Moment_Myy  Moment_Mzz\r\n", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 6);
+}
+
+}  // namespace
+}  // namespace nuv::test
