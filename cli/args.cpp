@@ -7,6 +7,15 @@
 
 namespace nuv::cli {
 
+namespace {
+
+// "-x" and "--name" are options; "-", "-5" and "-.5" are values.
+bool looks_like_option(const std::string& a) {
+    return a.size() > 1 && a[0] == '-' && std::isdigit(static_cast<unsigned char>(a[1])) == 0 && a[1] != '.';
+}
+
+}  // namespace
+
 std::optional<std::string> take_option(std::vector<std::string>& args, const std::string& name) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -71,8 +80,7 @@ std::optional<int> take_int_option(std::vector<std::string>& args, const std::st
 
 void refuse_unknown_options(const std::vector<std::string>& args) {
     for (const auto& a : args)
-        if (a.size() > 1 && a[0] == '-' && !(a.size() > 1 && (std::isdigit(static_cast<unsigned char>(a[1])) || a[1] == '.')))
-            throw UsageError("unknown option '" + a + "'");
+        if (looks_like_option(a)) throw UsageError("unknown option '" + a + "'");
 }
 
 void refuse_leftovers(const std::vector<std::string>& args) {
@@ -82,10 +90,8 @@ void refuse_leftovers(const std::vector<std::string>& args) {
 
 std::string take_positional(std::vector<std::string>& args, const std::string& what) {
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool is_option = a.size() > 1 && a[0] == '-' && !std::isdigit(static_cast<unsigned char>(a[1]));
-        if (is_option) continue;
-        std::string value = a;
+        if (looks_like_option(args[i])) continue;
+        std::string value = args[i];
         args.erase(args.begin() + static_cast<long>(i));
         return value;
     }

@@ -16,7 +16,8 @@ struct OutputOptions {
 // Removes "-o FILE" from args; throws UsageError when FILE is missing.
 OutputOptions take_output_option(std::vector<std::string>& args);
 
-// Writes text to the file atomically (CR LF line ends) or to ctx.out.
+// Writes text to the file atomically (CR LF line ends; lines that already
+// end with CR LF keep them) or to ctx.out.
 void emit_output(CommandContext& ctx, const OutputOptions& options, const std::string& text);
 
 }  // namespace nuv::cli
