@@ -74,25 +74,4 @@ inline void add_bar(Model& m, double x, double y, double db) {
     m.BAR[m.NBAR] = {x, y, db, 0, 0};
 }
 
-// The default typical Rectangle Column: 800 x 1000, core polyline 35 inside
-// the faces, 12 bars of 25.
-inline void rectangle_column(Model& m) {
-    set_outline(m, rectangle8(800, 1000));
-    add_core(m, polygon({{-365, -465}, {0, -465}, {365, -465}, {365, 0}, {365, 465}, {0, 465}, {-365, 465}, {-365, 0}}));
-    const double x = -400 + 35 + 730.0 / 3;
-    for (double xj : {x, -x}) {
-        add_bar(m, xj, 465, 25);
-        add_bar(m, xj, -465, 25);
-    }
-    const double y = 465 - 930.0 / 3;
-    add_bar(m, -365, y, 25);
-    add_bar(m, 365, -y, 25);
-    add_bar(m, -365, -y, 25);
-    add_bar(m, 365, y, 25);
-    add_bar(m, -365, -465, 25);
-    add_bar(m, 365, -465, 25);
-    add_bar(m, 365, 465, 25);
-    add_bar(m, -365, 465, 25);
-}
-
 }  // namespace nuv::test

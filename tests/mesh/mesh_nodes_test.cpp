@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "mesh/geometer.h"
+#include "builders/typical_section.h"
 #include "mesh/mesh_fixtures.h"
 #include "model/view_fit.h"
 
@@ -99,7 +100,7 @@ TEST(MeshNodesTest, RepeatedNodesMergeFirstOneWins) {
 // openings, steel and a core polyline whose nodes come near the grid.
 TEST(MeshNodesTest, FiltersMatchThePlainAllPairsScan) {
     Model m;
-    test::rectangle_column(m);
+    build_default_rectangle_column(m);
     test::add_steel(m, test::i_shape(400, 300, 25, 15, 13.3, -7.1));
     test::add_opening(m, test::rectangle4(97, 63, 211, 303));
     prepare(m, 23.7);

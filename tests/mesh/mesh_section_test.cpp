@@ -6,6 +6,7 @@
 
 #include "common/parse.h"
 #include "mesh/geometer.h"
+#include "builders/typical_section.h"
 #include "mesh/mesh_fixtures.h"
 
 namespace nuv {
@@ -52,7 +53,7 @@ TEST(MeshSectionTest, CoreAndCoverFollowTheCorePolyline) {
     Model m;
     m.USE_CONC = 2;
     m.USE_COVER = 5;
-    test::rectangle_column(m);
+    build_default_rectangle_column(m);
     NullMessages quiet;
     mesh_section(m, "50", quiet);
 
@@ -80,7 +81,7 @@ TEST(MeshSectionTest, CoreAndCoverFollowTheCorePolyline) {
 TEST(MeshSectionTest, BarsFollowTheTrianglesInBarOrder) {
     Model m;
     m.USE_REBAR = 1;
-    test::rectangle_column(m);
+    build_default_rectangle_column(m);
     NullMessages quiet;
     mesh_section(m, "100", quiet);
 
@@ -166,7 +167,7 @@ TEST(MeshSectionTest, SteelInsideConcreteIsSteelAndOpeningsAreNothing) {
 
 TEST(MeshSectionTest, MeshingTwiceGivesTheSameMesh) {
     Model m;
-    test::rectangle_column(m);
+    build_default_rectangle_column(m);
     NullMessages quiet;
     mesh_section(m, "50", quiet);
     const std::vector<TFIB> first(m.FIB.begin(), m.FIB.begin() + m.NFIB + 1);
@@ -183,7 +184,7 @@ TEST(MeshSectionTest, MeshingTwiceGivesTheSameMesh) {
 
 TEST(MeshSectionTest, RefusedMeshSizeKeepsThePreviousMesh) {
     Model m;
-    test::rectangle_column(m);
+    build_default_rectangle_column(m);
     NullMessages quiet;
     mesh_section(m, "100", quiet);
     const int nfib = m.NFIB;
@@ -216,7 +217,7 @@ TEST(MeshSectionTest, NodesOfAnEarlierSectionDoNotLeakIntoTheMesh) {
 
 TEST(MeshSectionTest, FittingTheViewIsTheCallersChoice) {
     Model m;
-    test::rectangle_column(m);
+    build_default_rectangle_column(m);
     m.VIEW_SCALE = 2.5;
     NullMessages quiet;
     mesh_section(m, "100", quiet);
