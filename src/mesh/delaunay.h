@@ -14,6 +14,9 @@
 
 namespace nuv {
 
+// Triangle corners closer than this in y lie on one row: no circumcircle.
+constexpr double kCoincidentEps = 0.000001;
+
 struct dVertex {
     double x = 0.0;
     double y = 0.0;
@@ -47,6 +50,7 @@ public:
     static void QuickSort(std::vector<dVertex>& A, int Low, int High);
 
 private:
+    friend class InsertionSweep;
     int BuildTriangles(int nvert);
     // Whether (xp, yp) lies in or on the triangle's circumcircle; the circle
     // goes to xc, yc, r (cached in the triangle). For a triangle whose corners
