@@ -29,15 +29,19 @@ CircleIndex::CircleIndex(double xmin, double ymin, double xmax, double ymax, int
     head_.assign(static_cast<std::size_t>(nx_) * ny_, -1);
 }
 
-int CircleIndex::cell_x(double x) const {
-    if (!(cw_ > 0.0)) return 0;
-    return static_cast<int>(std::clamp(std::floor((x - xmin_) / cw_), 0.0, nx_ - 1.0));
+namespace {
+// Cell number of a coordinate, clamped to 0..n-1 (0 for NaN).
+int cell_along(double v, double origin, double size, int n) {
+    if (!(size > 0.0)) return 0;
+    const double q = std::floor((v - origin) / size);
+    if (!(q > 0.0)) return 0;
+    return q >= n - 1.0 ? n - 1 : static_cast<int>(q);
 }
+}  // namespace
 
-int CircleIndex::cell_y(double y) const {
-    if (!(ch_ > 0.0)) return 0;
-    return static_cast<int>(std::clamp(std::floor((y - ymin_) / ch_), 0.0, ny_ - 1.0));
-}
+int CircleIndex::cell_x(double x) const { return cell_along(x, xmin_, cw_, nx_); }
+
+int CircleIndex::cell_y(double y) const { return cell_along(y, ymin_, ch_, ny_); }
 
 void CircleIndex::file(int cell, const IndexedCircle& c) {
     int slot = free_;

@@ -228,5 +228,27 @@ TEST(MeshSectionTest, FittingTheViewIsTheCallersChoice) {
     EXPECT_EQ(m.YMAX, 500.0);
 }
 
+// Outlines a drawing may hold: a vertex that is not a number, a single
+// point, three points on a line. They mesh to little or nothing, never fail.
+TEST(MeshSectionTest, DegenerateOutlinesGiveNoOrFewFibres) {
+    const double nan = std::nan("");
+    const std::vector<std::vector<TPOS>> outlines = {
+        {{nan, 0}, {100, 0}, {100, 100}, {0, 100}},
+        {{0, 0}, {100, 0}, {nan, 100}, {0, 100}},
+        {{5, 5}},
+        {{0, 0}, {300, 0}, {600, 0}},
+    };
+    for (size_t k = 0; k < outlines.size(); ++k) {
+        Model m;
+        test::set_outline(m, test::polygon(outlines[k]));
+        NullMessages quiet;
+        ASSERT_NO_THROW(mesh_section(m, "50", quiet)) << k;
+        int used = 0;
+        for (int j = 1; j <= m.NSHELL; ++j) used += m.SHELL[j].USED;
+        EXPECT_EQ(m.NFIB, used) << k;
+        EXPECT_EQ(m.NCFIB, static_cast<int>(outlines[k].size())) << k;
+    }
+}
+
 }  // namespace
 }  // namespace nuv
