@@ -5,6 +5,7 @@
 // index once its circumcircle is known. With these an insertion can find the
 // triangles it changes without visiting every open one.
 
+#include <cstddef>
 #include <functional>
 #include <queue>
 #include <utility>
@@ -34,7 +35,7 @@ public:
         state.push_back(kOpen);
         flat.push_back(is_flat);
         mark.push_back(0);
-        if (static_cast<size_t>(slot) >= id_of.size()) id_of.resize(id_of.size() * 2 + slot + 1);
+        if (static_cast<std::size_t>(slot) >= id_of.size()) id_of.resize(id_of.size() * 2 + slot + 1);
         id_of[slot] = id;
         open_flat += is_flat;
         return id;
