@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "common/parse.h"
 #include "mesh/geometer.h"
 #include "builders/typical_section.h"
 #include "mesh/mesh_fixtures.h"
+#include "mesh/plain_sweep.h"
 
 namespace nuv {
 namespace {
@@ -163,6 +165,31 @@ TEST(MeshSectionTest, SteelInsideConcreteIsSteelAndOpeningsAreNothing) {
     EXPECT_NEAR(m.STEEL_AREA, 2 * 200 * 20 + 360 * 12, 1e-6);
     EXPECT_NEAR(m.SEC_AREA + m.STEEL_AREA, 600 * 800 - 120 * 100, 1e-6);
     EXPECT_NEAR(m.CFIB[1].X, -300, 1e-9);  // fibres about the outline's centroid
+}
+
+// The fibre numbering follows the triangle order of the plain sweep on the
+// merged nodes of real sections (grids, boundary rows, many points on one
+// circle).
+TEST(MeshSectionTest, TrianglesComeInThePlainSweepOrder) {
+    std::vector<TPOS> circle;
+    for (int i = 1; i <= 24; ++i) circle.push_back({400 * std::cos(i * std::numbers::pi / 12), 400 * std::sin(i * std::numbers::pi / 12)});
+    Model column, round, steel;
+    build_default_rectangle_column(column);
+    test::set_outline(round, test::polygon(circle));
+    test::add_steel(steel, test::i_shape(400, 200, 20, 12));
+    NullMessages quiet;
+    for (auto [m, size] : {std::pair{&column, "25"}, {&round, "20"}, {&steel, "10"}}) {
+        mesh_section(*m, size, quiet);
+        std::vector<dVertex> nodes;
+        for (int i = 1; i <= m->NMESHNODE; ++i) nodes.push_back({m->MESH_NODE[i].PX, m->MESH_NODE[i].PY});
+        int coincident = 0;
+        const auto expected = test::reference_triangulate(nodes, &coincident);
+        ASSERT_EQ(m->NSHELL, static_cast<int>(expected.size())) << size;
+        for (int j = 1; j <= m->NSHELL; ++j) {
+            const TSHELL& t = m->SHELL[j];
+            EXPECT_EQ(test::Tri(t.AX, t.AY, t.BX, t.BY, t.CX, t.CY), expected[j - 1]) << size << " " << j;
+        }
+    }
 }
 
 TEST(MeshSectionTest, MeshingTwiceGivesTheSameMesh) {
