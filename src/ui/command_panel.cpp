@@ -1,0 +1,176 @@
+#include "ui/command_panel.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/format.h"
+#include "model/model.h"
+
+namespace nuv {
+
+namespace {
+
+constexpr int kPanelWidth = 276;
+
+QStringList concrete_grades(const QString& suffix) {
+    QStringList names;
+    for (int i = 1; i <= kLibraryConcreteGrades; ++i) names << QString("C%1%2").arg(5 * i + 15).arg(suffix);
+    return names;
+}
+
+QStringList steel_grades() {
+    QStringList names;
+    for (int k = 1; k <= kLibrarySteelGrades; ++k) names << QString("STEEL%1").arg(k);
+    return names;
+}
+
+QLineEdit* read_only_box(const QString& name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    return box;
+}
+
+// A selector keeps a position from a file that lies outside its list as "no
+// item"; the model keeps the position itself.
+void select(QComboBox* box, int position) {
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(position >= 0 && position < box->count() ? position : -1);
+}
+
+}  // namespace
+
+CommandPanel::CommandPanel(Model& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName("Panel1");
+    setFixedWidth(kPanelWidth);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("PageControl1");
+    tabs_->addTab(section_tab(), "Section");
+    tabs_->addTab(rebar_tab(), "Rebar");
+    tabs_->addTab(cad_tab(), "CAD");
+    tabs_->addTab(mesh_tab(), "Mesh");
+    tabs_->setCurrentIndex(kSectionTab);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs_);
+}
+
+QWidget* CommandPanel::button(const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QPushButton::clicked, this, [this, name] { emit command_requested(name); });
+    return b;
+}
+
+QComboBox* CommandPanel::grade_list(const QString& name, const QStringList& items, int Model::*choice,
+                                    QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItems(items);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, choice](int position) { model_.*choice = position; });
+    return box;
+}
+
+QWidget* CommandPanel::section_tab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(button("SpeedButton1", "Build Typical Section"));
+    layout->addWidget(button("SpeedButton4", "Build Steel Section"));
+    layout->addWidget(button("SpeedButton20", "Build Section Opening"));
+    layout->addWidget(button("SpeedButton2", "Run PMM Analysis"));
+    layout->addWidget(button("SpeedButton3", "Fiber Section Mesh"));
+    layout->addWidget(button("SpeedButton5", "Delete All Section"));
+    layout->addWidget(button("SpeedButton6", "Delete All Mesh"));
+    layout->addWidget(button("SpeedButton7", "Delete Steel Section"));
+
+    auto* setting = new QGroupBox("Material and Mesh Setting", page);
+    auto* form = new QFormLayout(setting);
+    concrete_grade_ = grade_list("ComboBox2", concrete_grades(""), &Model::USE_CONC, setting);
+    cover_grade_ = grade_list("ComboBox4", concrete_grades("_Cover"), &Model::USE_COVER, setting);
+    rebar_grade_ = grade_list("ComboBox3", steel_grades(), &Model::USE_REBAR, setting);
+    steel_grade_ = grade_list("ComboBox1", steel_grades(), &Model::USE_STEEL, setting);
+    mesh_size_ = new QLineEdit(QString::fromStdString(model_.MESH_SIZE_TEXT), setting);
+    mesh_size_->setObjectName("Edit1");
+    connect(mesh_size_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { model_.MESH_SIZE_TEXT = text.toStdString(); });
+    form->addRow("Concrete Grade", concrete_grade_);
+    form->addRow("Concrete Cover Grade", cover_grade_);
+    form->addRow("Rebar Grade", rebar_grade_);
+    form->addRow("Steel Grade", steel_grade_);
+    form->addRow("Mesh Size", mesh_size_);
+    layout->addWidget(setting);
+
+    auto* properties = new QGroupBox("Section Properties", page);
+    auto* props = new QFormLayout(properties);
+    section_area_ = read_only_box("Edit2", properties);
+    rebar_area_ = read_only_box("Edit3", properties);
+    steel_area_ = read_only_box("Edit5", properties);
+    rebar_ratio_ = read_only_box("Edit4", properties);
+    steel_ratio_ = read_only_box("Edit6", properties);
+    props->addRow("Section Area(mm2)", section_area_);
+    props->addRow("Rebar Area(mm2)", rebar_area_);
+    props->addRow("Steel Area(mm2)", steel_area_);
+    props->addRow("Rebar Ratio(%)", rebar_ratio_);
+    props->addRow("Steel Ratio(%)", steel_ratio_);
+    layout->addWidget(properties);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* CommandPanel::rebar_tab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(button("SpeedButton8", "Select the Rebars"));
+    layout->addWidget(button("SpeedButton9", "Assign Rebar Properties"));
+    layout->addWidget(button("SpeedButton10", "Delete Selected Rebars"));
+    layout->addWidget(button("SpeedButton11", "Add Singln Point Rebar"));
+    layout->addWidget(button("SpeedButton16", "Add Along Line Rebars"));
+    layout->addWidget(button("SpeedButton12", "Aligning Rebars along X"));
+    layout->addWidget(button("SpeedButton13", "Aligning Rebars along Y"));
+    layout->addWidget(button("SpeedButton14", "Aligning Rebar along Dir"));
+    layout->addWidget(button("SpeedButton15", "Move/Replicate Rebars"));
+    layout->addStretch();
+    return page;
+}
+
+QWidget* CommandPanel::cad_tab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(button("SpeedButton17", "Import Section From CAD (2016)"));
+    layout->addWidget(button("SpeedButton18", "Import From DXF File"));
+    layout->addWidget(button("SpeedButton19", "Export to DXF File"));
+    layout->addStretch();
+    return page;
+}
+
+QWidget* CommandPanel::mesh_tab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(button("SpeedButton21", "Select the Meshes"));
+    layout->addWidget(button("SpeedButton22", "Assign Mesh Type"));
+    layout->addWidget(button("SpeedButton23", "Assign Mesh Material Name"));
+    layout->addStretch();
+    return page;
+}
+
+void CommandPanel::show_choices(const Model& m) {
+    select(concrete_grade_, m.USE_CONC);
+    select(cover_grade_, m.USE_COVER);
+    select(rebar_grade_, m.USE_REBAR);
+    select(steel_grade_, m.USE_STEEL);
+    const QSignalBlocker block(mesh_size_);
+    mesh_size_->setText(QString::fromStdString(m.MESH_SIZE_TEXT));
+}
+
+void CommandPanel::show_properties(const Model& m) {
+    section_area_->setText(QString::fromStdString(format_fixed(m.SEC_AREA, 0)));
+    rebar_area_->setText(QString::fromStdString(format_fixed(m.REBAR_AREA, 0)));
+    steel_area_->setText(QString::fromStdString(format_fixed(m.STEEL_AREA, 0)));
+    rebar_ratio_->setText(QString::fromStdString(format_fixed(m.REBAR_RATIO, 2)));
+    steel_ratio_->setText(QString::fromStdString(format_fixed(m.STEEL_RATIO, 2)));
+}
+
+}  // namespace nuv

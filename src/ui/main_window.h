@@ -1,0 +1,75 @@
+#pragma once
+// The main window (Form1): owns the section model for the life of the
+// program, shows the drawing, the tool bar, the menu, the command panel and
+// the two status bars, and routes every command.
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "model/model.h"
+#include "platform/user_dialogs.h"
+#include "ui/deferred_messages.h"
+
+namespace nuv {
+
+class CommandPanel;
+class PanelStatusBar;
+class SecondaryWindows;
+class SectionView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Questions and file names go through `dialogs` (the Qt dialogs when null;
+    // tests pass a scripted double that must outlive the window).
+    explicit MainWindow(UserDialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Model& model() { return model_; }
+    SectionView* view() const { return view_; }
+    CommandPanel* panel() const { return panel_; }
+    const SecondaryWindows& windows() const { return *windows_; }
+    // Text of panel `index` of StatusBar1 (bar 1) or StatusBar2 (bar 2).
+    QString status_text(int bar, int index) const;
+
+    // Runs the command of a control by its object name: a menu item
+    // ("NewSection1"), a tool button ("ToolButton7") or a panel button
+    // ("SpeedButton3"). Messages raised on the way are shown once each when
+    // the command ends.
+    void run(const QString& control);
+
+    // Repaints the whole section and refreshes the count panels.
+    void redraw();
+    // Fits the view to the section on the drawing surface.
+    void fit_view();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_layout();
+    void build_menus();
+    void build_tool_bar();
+    void register_commands();
+    void register_file_commands();
+    void set_mode(int operation, const QString& text);
+    void show_window(const QString& name);
+
+    Model model_;
+    std::unique_ptr<UserDialogs> own_dialogs_;
+    UserDialogs& dialogs_;
+    DeferredMessages messages_;
+    std::map<QString, std::function<void()>> commands_;
+    int running_ = 0;
+    bool delete_key_down_ = false;
+
+    SectionView* view_ = nullptr;
+    CommandPanel* panel_ = nullptr;
+    PanelStatusBar* status1_ = nullptr;
+    PanelStatusBar* status2_ = nullptr;
+    std::unique_ptr<SecondaryWindows> windows_;
+};
+
+}  // namespace nuv

@@ -1,0 +1,94 @@
+#include "ui/painter_canvas.h"
+
+#include <QFontMetrics>
+
+namespace nuv {
+
+QColor to_qcolor(const Color& c) { return QColor(c.r, c.g, c.b); }
+
+PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, int dpi)
+    : painter_(painter), width_(width), height_(height), dpi_(dpi) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    set_pen(pen_);
+    set_brush(brush_);
+    set_font(font_);
+}
+
+void PainterCanvas::set_pen(const Pen& pen) {
+    pen_ = pen;
+    // Invert mode: white XOR, so drawing the same figure twice restores the pixels.
+    const bool invert = pen.mode == PenMode::Invert;
+    QPen p(invert ? QColor(Qt::white) : to_qcolor(pen.color));
+    p.setWidth(pen.width);
+    p.setStyle(pen.style == PenStyle::Dot ? Qt::DotLine : pen.style == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine);
+    painter_.setPen(p);
+    painter_.setCompositionMode(invert ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver);
+}
+
+void PainterCanvas::set_brush(const Brush& brush) {
+    brush_ = brush;
+    switch (brush.style) {
+        case BrushStyle::Solid: painter_.setBrush(QBrush(to_qcolor(brush.color), Qt::SolidPattern)); break;
+        case BrushStyle::Clear: painter_.setBrush(Qt::NoBrush); break;
+        case BrushStyle::DiagonalCross: painter_.setBrush(QBrush(to_qcolor(brush.color), Qt::DiagCrossPattern)); break;
+    }
+}
+
+void PainterCanvas::set_font(const Font& font) {
+    font_ = font;
+    qfont_ = QFont(QString::fromStdString(font.name));
+    qfont_.setPixelSize(std::max(1, font.size * dpi_ / 72));
+    qfont_.setBold(font.bold);
+    painter_.setFont(qfont_);
+}
+
+// Right and bottom are exclusive: the outline covers left..right-1.
+void PainterCanvas::rectangle(int left, int top, int right, int bottom) {
+    painter_.drawRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+void PainterCanvas::polygon(const std::vector<Point>& points) {
+    points_.clear();
+    for (const Point& p : points) points_.emplace_back(p.x, p.y);
+    painter_.drawPolygon(points_.data(), static_cast<int>(points_.size()));
+}
+
+void PainterCanvas::ellipse(int left, int top, int right, int bottom) {
+    painter_.drawEllipse(left, top, right - left - 1, bottom - top - 1);
+}
+
+void PainterCanvas::move_to(int x, int y) { position_ = QPoint(x, y); }
+
+void PainterCanvas::line_to(int x, int y) {
+    const QPoint to(x, y);
+    painter_.drawLine(position_, to);
+    position_ = to;
+}
+
+void PainterCanvas::text_out(int x, int y, const std::string& text) {
+    const QString s = QString::fromStdString(text);
+    const QFontMetrics fm(qfont_, painter_.device());
+    if (brush_.style != BrushStyle::Clear)
+        painter_.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), to_qcolor(brush_.color));
+    painter_.save();
+    painter_.setPen(to_qcolor(font_.color));
+    painter_.drawText(x, y + fm.ascent(), s);
+    painter_.restore();
+}
+
+TextExtent PainterCanvas::text_extent(const std::string& text) {
+    const QFontMetrics fm(qfont_, painter_.device());
+    return {fm.horizontalAdvance(QString::fromStdString(text)), fm.height()};
+}
+
+void PainterCanvas::rotated_text_out(int x, int y, double degrees, const std::string& text) {
+    const QFontMetrics fm(qfont_, painter_.device());
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.rotate(-degrees);
+    painter_.setPen(to_qcolor(font_.color));
+    painter_.drawText(0, fm.ascent(), QString::fromStdString(text));
+    painter_.restore();
+}
+
+}  // namespace nuv

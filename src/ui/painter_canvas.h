@@ -1,0 +1,49 @@
+#pragma once
+// The drawing surface on a QPainter: a widget, a picture or a printed page.
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/canvas.h"
+
+namespace nuv {
+
+class PainterCanvas : public Canvas {
+public:
+    // `painter` must be active on a device of width x height pixels.
+    PainterCanvas(QPainter& painter, int width, int height, int dpi = 96);
+
+    void set_pen(const Pen& pen) override;
+    void set_brush(const Brush& brush) override;
+    void set_font(const Font& font) override;
+    const Pen& pen() const override { return pen_; }
+    const Brush& brush() const override { return brush_; }
+    const Font& font() const override { return font_; }
+
+    void rectangle(int left, int top, int right, int bottom) override;
+    void polygon(const std::vector<Point>& points) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+    void move_to(int x, int y) override;
+    void line_to(int x, int y) override;
+    void text_out(int x, int y, const std::string& text) override;
+    TextExtent text_extent(const std::string& text) override;
+    void rotated_text_out(int x, int y, double degrees, const std::string& text) override;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    int dots_per_inch() const override { return dpi_; }
+
+private:
+    QPainter& painter_;
+    int width_, height_, dpi_;
+    Pen pen_;
+    Brush brush_;
+    Font font_;
+    QFont qfont_;
+    QPoint position_;
+    std::vector<QPoint> points_;  // reused polygon buffer
+};
+
+QColor to_qcolor(const Color& c);
+
+}  // namespace nuv

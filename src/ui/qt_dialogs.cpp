@@ -1,0 +1,61 @@
+#include "ui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+namespace nuv {
+
+namespace {
+
+QString title() { return QApplication::applicationName(); }
+
+std::optional<std::string> chosen(const QString& name) {
+    if (name.isEmpty()) return std::nullopt;
+    return name.toStdString();
+}
+
+}  // namespace
+
+QString qt_file_filter(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    return filters.join(";;");
+}
+
+bool QtUserDialogs::ask_yes_no(const std::string& question) {
+    return QMessageBox::question(parent_, title(), QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtUserDialogs::show_message(const std::string& text) {
+    QMessageBox::information(parent_, title(), QString::fromStdString(text));
+}
+
+std::optional<std::string> QtUserDialogs::open_file_name(const std::string& filter) {
+    return chosen(QFileDialog::getOpenFileName(parent_, QString(), QString(), qt_file_filter(filter)));
+}
+
+std::optional<std::string> QtUserDialogs::save_file_name(const std::string& filter) {
+    // The name is used exactly as chosen: no extension is added.
+    return chosen(QFileDialog::getSaveFileName(parent_, QString(), QString(), qt_file_filter(filter)));
+}
+
+std::optional<Color> QtUserDialogs::choose_color(const Color& initial) {
+    const QColor c = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), parent_);
+    if (!c.isValid()) return std::nullopt;
+    return Color{c.red(), c.green(), c.blue()};
+}
+
+bool QtUserDialogs::printer_setup() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace nuv

@@ -1,0 +1,30 @@
+#pragma once
+// The standard dialogs of the desktop: message boxes, file and colour
+// choosers, printer set-up.
+
+#include <QWidget>
+
+#include "platform/user_dialogs.h"
+
+namespace nuv {
+
+class QtUserDialogs : public UserDialogs {
+public:
+    explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
+
+    bool ask_yes_no(const std::string& question) override;
+    void show_message(const std::string& text) override;
+    std::optional<std::string> open_file_name(const std::string& filter) override;
+    std::optional<std::string> save_file_name(const std::string& filter) override;
+    std::optional<Color> choose_color(const Color& initial) override;
+    bool printer_setup() override;
+
+private:
+    QWidget* parent_;
+};
+
+// "SectionModel|*.sec|All|*.*" in the form the Qt file dialogs take:
+// "SectionModel (*.sec);;All (*.*)".
+QString qt_file_filter(const std::string& filter);
+
+}  // namespace nuv

@@ -1,0 +1,75 @@
+#include "ui/secondary_windows.h"
+
+#include "ui/about_window.h"
+#include "ui/splash_window.h"
+
+namespace nuv {
+
+const WindowCaption kSecondaryWindowCaptions[] = {
+    {"Form2", "Build Typical Section"},
+    {"Form3", "P-M/Myy-Mzz Curve Analysis"},
+    {"Form4", "Concrete and Steel Material"},
+    {"Form5", "Display Setting"},
+    {"Form6", "Assign Rebar Diameter"},
+    {"Form7", "Move Rebars"},
+    {"Form8", "General Setting "},
+    {"Form9", "Import Column internal Force"},
+    {"Form10", "Printer Setting"},
+    {"Form11", "Add Rebar From Start Point to End Point"},
+    {"Form12", "About NUV Section"},
+    {"Form13", "Build Steel Section"},
+    {"Form14", "Export Data"},
+    {"Form15", ""},
+    {"Form16", "Section M-Phi Analysis"},
+    {"Form17", "Gen PMM Surface"},
+    {"Form18", "Build Composite Section"},
+    {"Form20", "Build Section Openning"},
+    {"Form21", "Gen OpenSEES Tcl"},
+    {"Form22", "Assign Meshes Material Type"},
+    {"Form23", "Mesh Material Setting"},
+};
+const int kSecondaryWindowCount = static_cast<int>(std::size(kSecondaryWindowCaptions));
+
+namespace {
+
+// A window whose content has not been built yet: its caption only.
+QWidget* captioned_window(const WindowCaption& c, QWidget* owner) {
+    auto* w = new QWidget(owner, Qt::Window);
+    w->setObjectName(c.name);
+    w->setWindowTitle(c.caption);
+    w->resize(400, 300);
+    return w;
+}
+
+QWidget* make_window(const WindowCaption& c, QWidget* owner) {
+    const QString name = c.name;
+    if (name == "Form12") return new AboutWindow(owner);
+    if (name == "Form15") return new SplashWindow(owner);
+    return captioned_window(c, owner);
+}
+
+}  // namespace
+
+SecondaryWindows::SecondaryWindows(QWidget* owner) {
+    for (const WindowCaption& c : kSecondaryWindowCaptions) {
+        QWidget* w = make_window(c, owner);
+        w->hide();
+        windows_[c.name] = w;
+    }
+}
+
+QWidget* SecondaryWindows::find(const QString& name) const {
+    const auto it = windows_.find(name);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+void SecondaryWindows::show(const QString& name) const {
+    if (QWidget* w = find(name)) {
+        if (w->parentWidget()) w->move(w->parentWidget()->geometry().center() - w->rect().center());
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+}  // namespace nuv

@@ -1,0 +1,34 @@
+#pragma once
+// The secondary windows of the program, created hidden at start in their
+// fixed order and shown without blocking the main window.
+
+#include <QString>
+#include <QWidget>
+#include <map>
+
+namespace nuv {
+
+class SecondaryWindows {
+public:
+    // Creates every window, owned by `owner` (each a top-level window).
+    explicit SecondaryWindows(QWidget* owner);
+
+    // The window with that object name ("Form2" ... "Form23"); null when
+    // there is none.
+    QWidget* find(const QString& name) const;
+    // Shows the window modeless and brings it to the front.
+    void show(const QString& name) const;
+
+private:
+    std::map<QString, QWidget*> windows_;
+};
+
+// Captions of the windows in creation order, by object name.
+struct WindowCaption {
+    const char* name;
+    const char* caption;
+};
+extern const WindowCaption kSecondaryWindowCaptions[];
+extern const int kSecondaryWindowCount;
+
+}  // namespace nuv

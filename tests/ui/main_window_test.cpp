@@ -1,0 +1,214 @@
+// The main window: start-up state, layout of the command controls and the
+// commands that act on the model directly.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include "ui/secondary_windows.h"
+#include "ui_test.h"
+#include "window_fixture.h"
+
+namespace nuv::test {
+
+namespace {
+
+QStringList action_names(const QList<QAction*>& actions) {
+    QStringList names;
+    for (const QAction* a : actions) names << (a->isSeparator() ? QString("|") : a->objectName());
+    return names;
+}
+
+QStringList panel_texts(MainWindow& w, int bar, int count) {
+    QStringList texts;
+    for (int i = 0; i < count; ++i) texts << w.status_text(bar, i);
+    return texts;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpState() {
+        WindowFixture f;
+        MainWindow& w = *f.window;
+        QCOMPARE(w.windowTitle(), QString("NUV Section v1.0 (2022-04-07)"));
+        QCOMPARE(panel_texts(w, 1, 12), QStringList({"Operation", "None", "Num of Fibers", "0", "Points of Poly", "0",
+                                                     "Num of Rebars", "0", "Select Bars", "0", "SteelSec", "0"}));
+        QCOMPARE(panel_texts(w, 2, 4), QStringList({"Mouse Point", "", "Timer", ""}));
+        const std::pair<const char*, int> lists[] = {{"ComboBox2", 17}, {"ComboBox4", 17}, {"ComboBox3", 5}, {"ComboBox1", 5}};
+        const char* first[] = {"C20", "C20_Cover", "STEEL1", "STEEL1"};
+        for (int i = 0; i < 4; ++i) {
+            auto* box = w.findChild<QComboBox*>(lists[i].first);
+            QVERIFY(box);
+            QCOMPARE(box->count(), lists[i].second);
+            QCOMPARE(box->currentText(), QString(first[i]));
+        }
+        QCOMPARE(w.findChild<QComboBox*>("ComboBox2")->itemText(16), QString("C100"));
+        QCOMPARE(w.findChild<QLineEdit*>("Edit1")->text(), QString("100"));
+        auto* tabs = w.findChild<QTabWidget*>("PageControl1");
+        QCOMPARE(tabs->currentIndex(), 0);
+        QStringList captions;
+        for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
+        QCOMPARE(captions, QStringList({"Section", "Rebar", "CAD", "Mesh"}));
+        QCOMPARE(w.findChild<QPushButton*>("SpeedButton11")->text(), QString("Add Singln Point Rebar"));
+
+        // Every secondary window exists from the start, hidden, with its caption.
+        for (int i = 0; i < kSecondaryWindowCount; ++i) {
+            QWidget* form = w.windows().find(kSecondaryWindowCaptions[i].name);
+            QVERIFY(form);
+            QVERIFY(!form->isVisible());
+            QCOMPARE(form->windowTitle(), QString(kSecondaryWindowCaptions[i].caption));
+        }
+    }
+
+    void toolBarAndMenus() {
+        WindowFixture f;
+        MainWindow& w = *f.window;
+        const QStringList expected_tools = QString(
+            "ToolButton1 ToolButton2 ToolButton3 ToolButton41 ToolButton42 ToolButton6 ToolButton17 ToolButton12 | "
+            "ToolButton16 ToolButton7 ToolButton9 ToolButton10 ToolButton11 ToolButton15 | ToolButton13 ToolButton24 "
+            "ToolButton20 ToolButton43 | ToolButton18 ToolButton21 ToolButton23 | ToolButton14 ToolButton37 "
+            "ToolButton38 ToolButton44 | ToolButton25 ToolButton39 ToolButton40 ToolButton8 ToolButton34 | "
+            "ToolButton33 ToolButton27 ToolButton36 ToolButton31 ToolButton32 ToolButton35 ToolButton29 "
+            "ToolButton30 ToolButton28").split(' ');
+        QCOMPARE(action_names(w.findChild<QToolBar*>("ToolBar1")->actions()), expected_tools);
+
+        QStringList titles;
+        for (const QAction* menu : w.menuBar()->actions()) titles << menu->text();
+        QCOMPARE(titles, QStringList({"File", "Define", "Section", "Rebar", "CAD", "Analysis", "Help"}));
+        const QMenu* file = w.menuBar()->actions()[0]->menu();
+        QCOMPARE(action_names(file->actions()), QStringList({"NewSection1", "OpenSection1", "Close1", "|", "Close2"}));
+        QCOMPARE(w.findChild<QAction*>("Close1")->text(), QString("Save Section"));
+        QCOMPARE(w.findChild<QAction*>("SelectFibers1")->shortcut(), QKeySequence("Ctrl+S"));
+        QCOMPARE(w.findChild<QAction*>("AssignRebarProperties1")->shortcut(), QKeySequence("Ctrl+B"));
+        const QMenu* rebar = w.menuBar()->actions()[3]->menu();
+        QCOMPARE(action_names(rebar->actions()).indexOf("|"), 2);
+
+        w.findChild<QAction*>("AboutNUVSection1")->trigger();
+        QWidget* about = w.windows().find("Form12");
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->size(), QSize(455, 268));
+        QTest::mouseClick(about->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(!about->isVisible());
+    }
+
+    void commandsOpenTheirWindows() {
+        WindowFixture f;
+        f.window->findChild<QAction*>("SteelMaterial1")->trigger();
+        QVERIFY(f.window->windows().find("Form4")->isVisible());
+        f.window->run("ToolButton13");
+        QVERIFY(f.window->windows().find("Form2")->isVisible());
+    }
+
+    void deleteCommandsAskAndKeepWhatTheyShould() {
+        WindowFixture f;
+        f.build_section();
+        Model& m = f.model();
+        m.SEL_BAR.add(2);
+
+        // Delete Steel Section: No changes nothing; Yes drops steel, mesh and bar selection.
+        f.dialogs.answers = {false, true};
+        f.window->run("SpeedButton7");
+        QCOMPARE(m.NSTEELSEC, 1);
+        f.window->run("ToolButton21");
+        QCOMPARE(f.dialogs.questions,
+                 std::vector<std::string>({"Are You Sure to delete Steel Section??", "Are You Sure to delete Steel Section??"}));
+        QCOMPARE(m.NSTEELSEC, 0);
+        QCOMPARE(m.NFIB, 0);
+        QCOMPARE(m.NSHELL, 0);
+        QCOMPARE(m.SEL_BAR.count, 0);
+        QCOMPARE(m.CONC_POLY.NPOINT, 4);
+        QCOMPARE(m.NOPENING, 1);
+        QCOMPARE(m.NREBARPOLY, 1);
+        QCOMPARE(m.NBAR, 4);
+        QCOMPARE(f.window->status_text(1, 11), QString("0"));
+
+        // Delete All Mesh: no question, keeps geometry and bars, fits the view again.
+        m.NFIB = 5;
+        m.SEL_BAR.add(1);
+        const double fitted = m.VIEW_SCALE;
+        m.VIEW_SCALE = 3.0;
+        f.dialogs.questions.clear();
+        f.window->run("SpeedButton6");
+        QVERIFY(f.dialogs.questions.empty());
+        QCOMPARE(m.NFIB, 0);
+        QCOMPARE(m.SEL_BAR.count, 0);
+        QCOMPARE(m.NBAR, 4);
+        QCOMPARE(m.CONC_POLY.NPOINT, 4);
+        QCOMPARE(m.VIEW_SCALE, fitted);
+
+        // Delete All Section and New Section: each asks its own question.
+        f.dialogs.answers = {false, true};
+        f.window->run("ToolButton18");
+        QCOMPARE(m.NBAR, 4);
+        f.window->run("SpeedButton5");
+        QCOMPARE(f.dialogs.questions,
+                 std::vector<std::string>({"Are You Sure to delete Section??", "Are You Sure to delete Section??"}));
+        QCOMPARE(m.NBAR, 0);
+        QCOMPARE(m.CONC_POLY.NPOINT, 0);
+        QCOMPARE(m.VIEW_SCALE, 1.0);
+        QCOMPARE(m.NCONCMAT, 17);
+        QCOMPARE(f.window->status_text(1, 7), QString("0"));
+
+        f.build_section();
+        f.dialogs.questions.clear();
+        f.dialogs.answers = {false, true};
+        f.window->findChild<QAction*>("NewSection1")->trigger();
+        QCOMPARE(m.NBAR, 4);
+        f.window->run("ToolButton1");
+        QCOMPARE(f.dialogs.questions,
+                 std::vector<std::string>({"Are You Sure to clear the Section??", "Are You Sure to clear the Section??"}));
+        QCOMPARE(m.NBAR, 0);
+    }
+
+    void rebarMenuFollowsTheActiveTab() {
+        WindowFixture f;
+        f.build_section();
+        Model& m = f.model();
+        auto* tabs = f.window->findChild<QTabWidget*>("PageControl1");
+        QAction* select = f.window->findChild<QAction*>("SelectFibers1");
+        QAction* assign = f.window->findChild<QAction*>("AssignRebarProperties1");
+
+        tabs->setCurrentIndex(3);
+        select->trigger();
+        QCOMPARE(m.OPERATION, 32);
+        QCOMPARE(f.window->status_text(1, 1), QString("Select Meshes"));
+        assign->trigger();  // no meshes selected: nothing
+        QVERIFY(!f.window->windows().find("Form22")->isVisible());
+        m.SEL_MESH.add(1);
+        assign->trigger();
+        QVERIFY(f.window->windows().find("Form22")->isVisible());
+        QVERIFY(!f.window->windows().find("Form6")->isVisible());
+
+        tabs->setCurrentIndex(1);
+        select->trigger();
+        QCOMPARE(m.OPERATION, 12);
+        QCOMPARE(f.window->status_text(1, 1), QString("Select Rebars"));
+        assign->trigger();
+        QVERIFY(!f.window->windows().find("Form6")->isVisible());
+        m.SEL_BAR.add(1);
+        assign->trigger();
+        QVERIFY(f.window->windows().find("Form6")->isVisible());
+
+        // "Add Along Line Rebars" needs exactly two bars.
+        f.window->run("SpeedButton16");
+        QVERIFY(!f.window->windows().find("Form11")->isVisible());
+        m.SEL_BAR.add(3);
+        f.window->run("ToolButton36");
+        QVERIFY(f.window->windows().find("Form11")->isVisible());
+    }
+};
+
+NUV_UI_TEST(MainWindowTest)
+
+}  // namespace nuv::test
+
+#include "main_window_test.moc"
