@@ -162,8 +162,9 @@ void MainWindow::build_menus() {
             action->setObjectName(item.name);
             if (item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
             if (item.target) {
-                const QString target = item.target;
-                connect(action, &QAction::triggered, this, [this, target] { run(target); });
+                const QString name = item.name, target = item.target;
+                if (name != target) commands_[name] = [this, target] { run(target); };
+                connect(action, &QAction::triggered, this, [this, name] { run(name); });
             }
             if (item.separator_after) m->addSeparator();
         }

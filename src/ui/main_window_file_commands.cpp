@@ -1,15 +1,45 @@
-// The commands that replace the section as a whole: New, Open and Save
-// Section, and the fibre mesh.
+// The commands that replace the section or its fibres as a whole: New, Open
+// and Save Section, and "Fiber Section Mesh".
 
+#include "mesh/mesh_section.h"
+#include "model/properties.h"
+#include "model/section_file.h"
+#include "ui/command_panel.h"
 #include "ui/main_window.h"
+#include "ui/section_view.h"
 
 namespace nuv {
+
+namespace {
+const std::string kSectionFilter = "SectionModel|*.sec";
+}  // namespace
 
 void MainWindow::register_file_commands() {
     commands_["ToolButton1"] = [this] {
         if (!dialogs_.ask_yes_no("Are You Sure to clear the Section??")) return;
         CLEAR_MODEL(model_);
         redraw();
+    };
+    // A file that cannot be read or is refused leaves the model and the
+    // drawing as they were; the reason is shown when the command ends.
+    commands_["ToolButton2"] = [this] {
+        const auto path = dialogs_.open_file_name(kSectionFilter);
+        if (!path) return;
+        const Viewport v = view_->viewport();
+        load_section_file(model_, *path, v.width, v.height);
+        panel_->show_choices(model_);
+        redraw();
+    };
+    commands_["ToolButton3"] = [this] {
+        const auto path = dialogs_.save_file_name(kSectionFilter);
+        if (!path) return;
+        save_section_file(model_, *path);
+    };
+    commands_["SpeedButton3"] = [this] {
+        const Viewport v = view_->viewport();
+        mesh_section(model_, model_.MESH_SIZE_TEXT, messages_, v.width, v.height);
+        redraw();
+        panel_->show_properties(model_);
     };
 }
 

@@ -1,0 +1,128 @@
+// Open, Save and mesh a section from the main window.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/text_file.h"
+#include "ui_test.h"
+#include "window_fixture.h"
+
+namespace nuv::test {
+
+namespace {
+
+const std::string kColumn = std::string(NUV_TEST_DATA_DIR) + "/default_rectangle_column.sec";
+
+// The sample column with other grade choices and mesh size, or with one
+// line replaced.
+std::string column_file(const QTemporaryDir& dir, const std::string& name, const std::string& from = {},
+                        const std::string& to = {}) {
+    TextLines lines = read_text_file(kColumn);
+    for (std::string& line : lines) {
+        if (line == "USE_CONC,0") line = "USE_CONC,2";
+        if (line == "MESH_SIZE,100") line = "MESH_SIZE,50";
+        if (!from.empty() && line == from) line = to;
+    }
+    const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+    write_text_file(path, lines);
+    return path;
+}
+
+QString box_text(MainWindow& w, const char* name) { return w.findChild<QLineEdit*>(name)->text(); }
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openAndMeshASection() {
+        QTemporaryDir dir;
+        WindowFixture f;
+        MainWindow& w = *f.window;
+        Model& m = f.model();
+        f.dialogs.file_names = {column_file(dir, "column.sec")};
+        w.run("OpenSection1");
+        QCOMPARE(f.dialogs.filters, std::vector<std::string>({"SectionModel|*.sec"}));
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(w.status_text(1, 5), QString("8"));
+        QCOMPARE(w.status_text(1, 7), QString("12"));
+        QCOMPARE(w.status_text(1, 3), QString("0"));
+        QCOMPARE(w.findChild<QComboBox*>("ComboBox2")->currentText(), QString("C30"));
+        QCOMPARE(box_text(w, "Edit1"), QString("50"));
+        const Viewport v = f.view()->viewport();
+        QCOMPARE(m.VIEW_SCALE, std::min(0.6 * v.height / 1000, 0.6 * v.width / 800));
+
+        w.run("SpeedButton3");
+        QVERIFY(m.NFIB > m.NBAR);
+        QCOMPARE(m.FIB[1].MAT, 3);  // C30 chosen by the file
+        QCOMPARE(w.status_text(1, 3), QString::number(m.NFIB));
+        double bars = 0;
+        for (int i = 1; i <= m.NBAR; ++i) bars += 3.14 * m.BAR[i].DB * m.BAR[i].DB / 4;
+        QCOMPARE(box_text(w, "Edit2"), QString("800000"));
+        QCOMPARE(box_text(w, "Edit3"), QString::number(bars, 'f', 0));
+        QCOMPARE(box_text(w, "Edit5"), QString("0"));
+        QCOMPARE(box_text(w, "Edit4"), QString::number(bars / 800000 * 100, 'f', 2));
+        QCOMPARE(box_text(w, "Edit6"), QString("0.00"));
+    }
+
+    void refusedFileLeavesModelAndDrawing() {
+        QTemporaryDir dir;
+        WindowFixture f;
+        f.build_section();
+        Model& m = f.model();
+        const QImage before = f.view()->picture();
+        const std::string bad = column_file(dir, "bad.sec", "PT,3,0.00000,500.00000", "PT,3,zero,500.00000");
+        f.dialogs.file_names = {bad, std::string(dir.filePath("missing.sec").toStdString())};
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            f.window->run("ToolButton2");
+            QCOMPARE(f.dialogs.messages.size(), size_t(attempt + 1));
+            QCOMPARE(m.CONC_POLY.NPOINT, 4);
+            QCOMPARE(m.NBAR, 4);
+            QCOMPARE(m.NSTEELSEC, 1);
+            QCOMPARE(f.window->findChild<QComboBox*>("ComboBox2")->currentText(), QString("C20"));
+            QCOMPARE(f.view()->picture(), before);
+        }
+        QVERIFY(QString::fromStdString(f.dialogs.messages[0]).contains("zero"));
+        f.window->run("ToolButton2");  // cancelled: nothing
+        QCOMPARE(f.dialogs.messages.size(), size_t(2));
+    }
+
+    void saveWritesTheChosenFileAndReadsBack() {
+        QTemporaryDir dir;
+        WindowFixture f;
+        f.build_section();
+        const std::string path = dir.filePath("saved").toStdString();  // no extension added
+        f.dialogs.file_names = {path};
+        f.window->run("Close1");
+        const TextLines saved = read_text_file(path);
+        QCOMPARE(saved.front(), std::string("GEN START"));
+
+        f.dialogs.answers = {true};
+        f.window->run("ToolButton1");
+        QCOMPARE(f.model().NBAR, 0);
+        f.dialogs.file_names = {path};
+        f.window->run("ToolButton2");
+        QCOMPARE(f.model().NBAR, 4);
+        QCOMPARE(f.model().NSTEELSEC, 1);
+        QCOMPARE(f.model().BAR[3].X, 250.0);
+    }
+
+    void badMeshSizeIsReportedOnceAndKeepsTheMesh() {
+        WindowFixture f;
+        f.build_section();
+        auto* mesh_size = f.window->findChild<QLineEdit*>("Edit1");
+        mesh_size->setText("abc");
+        f.window->run("ToolButton20");
+        QCOMPARE(f.dialogs.messages.size(), size_t(1));
+        QCOMPARE(f.model().NFIB, 5);
+    }
+};
+
+NUV_UI_TEST(FileCommandsTest)
+
+}  // namespace nuv::test
+
+#include "file_commands_test.moc"
