@@ -28,6 +28,19 @@ private:
     std::string box_name_;
 };
 
+// One dimension box of a shape as its window offers it.
+struct ParamDefault {
+    const char* name;
+    const char* caption;
+    const char* text;
+};
+
+// A shape of a builder: its list item and its dimension boxes.
+struct ShapeTable {
+    std::string item;
+    std::vector<ParamDefault> params;
+};
+
 class BuilderInput {
 public:
     void add(std::string name, std::string caption, std::string group, std::string text);

@@ -8,17 +8,6 @@ namespace nuv {
 
 namespace {
 
-struct ParamDefault {
-    const char* name;
-    const char* caption;
-    const char* text;
-};
-
-struct ShapeTable {
-    std::string item;
-    std::vector<ParamDefault> params;
-};
-
 const std::vector<ParamDefault> kPlateParams = {{"D", "Overall depth(D)", "700"},
                                                 {"W", "Flange width(W)", "500"},
                                                 {"T", "Flange thickness(T)", "50"},

@@ -11,17 +11,6 @@ namespace nuv {
 
 namespace {
 
-struct ParamDefault {
-    const char* name;
-    const char* caption;
-    const char* text;
-};
-
-struct ShapeTable {
-    std::string item;
-    std::vector<ParamDefault> params;
-};
-
 const std::vector<ParamDefault> kFlangedParams = {{"D", "Overall depth(D)", "1000"},
                                                   {"W", "Flange width(W)", "1000"},
                                                   {"T", "Flange thickness(T)", "200"},
