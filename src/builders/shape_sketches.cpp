@@ -66,7 +66,7 @@ const Dims& steel_dims(int k) {
     static const std::vector<Dims> table = {
         // The rectangle's boxes are captioned B (depth) and H (width).
         {shown_as(upright("D", 2, 4, 12), "B"), shown_as(across("W", 6, 4, -12), "H")},
-        {upright("D", 1, 2, 12), across("W", 3, 2, -12), upright("T", 3, 6, 10, 5), across("t", 7, 1, 0)},
+        {upright("D", 1, 2, 12), across("W", 3, 2, -12), upright("T", 3, 6, -12, 3), across("t", 7, 1, 12, 1)},
         {upright("D", 18, 6, 0)},
         {upright("D", 0, 7, -12), across("W", 7, 6, -12), upright("T", 6, 5, 10), across("t", 9, 3, 0)},
         kTee,

@@ -95,7 +95,9 @@ void draw_dimension(Canvas& c, const SketchFrame& f, const ShapeSketch& s, const
 
     const TextExtent ext = c.text_extent(d.letter);
     const int mid_x = (a.x + b.x) / 2, mid_y = (a.y + b.y) / 2;
-    if (d.horizontal)
+    if (d.horizontal && std::abs(b.x - a.x) < ext.width + 6)  // too short to carry it: beside the right end
+        c.text_out(std::max(a.x, b.x) + 4, mid_y - ext.height / 2, d.letter);
+    else if (d.horizontal)
         c.text_out(mid_x - ext.width / 2, d.offset > 0 ? mid_y + 2 : mid_y - ext.height - 1, d.letter);
     else
         c.text_out(d.offset < 0 ? mid_x - ext.width - 3 : mid_x + 4, mid_y - ext.height / 2, d.letter);
@@ -126,7 +128,7 @@ void draw_shape_sketch(Canvas& c, const ShapeSketch& s) {
         break;
     case SketchKind::Opening:
         c.set_pen({colors::kRed, 2, PenStyle::Dash});
-        c.set_brush({colors::kWhite, BrushStyle::DiagonalCross});
+        c.set_brush({{190, 190, 190}, BrushStyle::DiagonalCross});
         break;
     }
     c.polygon(screen_points(f, s.shape));

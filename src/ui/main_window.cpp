@@ -112,7 +112,10 @@ MainWindow::MainWindow(UserDialogs* dialogs, QWidget* parent)
     resize(kClientWidth, kClientHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    windows_ = std::make_unique<SecondaryWindows>(this);
+    windows_ = std::make_unique<SecondaryWindows>(this, WindowContext{model_, dialogs_, [this] {
+                                                      fit_view();
+                                                      redraw();
+                                                  }});
     qApp->installEventFilter(this);
     redraw();
 }

@@ -1,7 +1,12 @@
 #include "ui/secondary_windows.h"
 
 #include "ui/about_window.h"
+#include "ui/composite_section_window.h"
+#include "ui/material_window.h"
+#include "ui/opening_window.h"
 #include "ui/splash_window.h"
+#include "ui/steel_section_window.h"
+#include "ui/typical_section_window.h"
 
 namespace nuv {
 
@@ -41,8 +46,13 @@ QWidget* captioned_window(const WindowCaption& c, QWidget* owner) {
     return w;
 }
 
-QWidget* make_window(const WindowCaption& c, QWidget* owner) {
+QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext& context) {
     const QString name = c.name;
+    if (name == "Form2") return new TypicalSectionWindow(context, owner);
+    if (name == "Form4") return new MaterialWindow(context, owner);
+    if (name == "Form13") return new SteelSectionWindow(context, owner);
+    if (name == "Form18") return new CompositeSectionWindow(context, owner);
+    if (name == "Form20") return new OpeningWindow(context, owner);
     if (name == "Form12") return new AboutWindow(owner);
     if (name == "Form15") return new SplashWindow(owner);
     return captioned_window(c, owner);
@@ -50,9 +60,9 @@ QWidget* make_window(const WindowCaption& c, QWidget* owner) {
 
 }  // namespace
 
-SecondaryWindows::SecondaryWindows(QWidget* owner) {
+SecondaryWindows::SecondaryWindows(QWidget* owner, const WindowContext& context) {
     for (const WindowCaption& c : kSecondaryWindowCaptions) {
-        QWidget* w = make_window(c, owner);
+        QWidget* w = make_window(c, owner, context);
         w->hide();
         windows_[c.name] = w;
     }

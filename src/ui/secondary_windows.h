@@ -6,12 +6,15 @@
 #include <QWidget>
 #include <map>
 
+#include "ui/window_context.h"
+
 namespace nuv {
 
 class SecondaryWindows {
 public:
-    // Creates every window, owned by `owner` (each a top-level window).
-    explicit SecondaryWindows(QWidget* owner);
+    // Creates every window, owned by `owner` (each a top-level window),
+    // working on the context's model.
+    SecondaryWindows(QWidget* owner, const WindowContext& context);
 
     // The window with that object name ("Form2" ... "Form23"); null when
     // there is none.

@@ -1,0 +1,37 @@
+#pragma once
+// Small pieces shared by the builder and material windows.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+
+namespace nuv {
+
+// An edit box of the width the number boxes share.
+inline QLineEdit* number_box(const QString& object_name, const QString& text = "0") {
+    auto* box = new QLineEdit(text);
+    box->setObjectName(object_name);
+    box->setFixedWidth(80);
+    return box;
+}
+
+inline QPushButton* push_button(const QString& object_name, const QString& caption) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(object_name);
+    b->setMinimumWidth(90);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A hidden widget keeps its room, so its window keeps its size.
+inline void keep_room_when_hidden(QWidget* w) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+}
+
+inline QString qt(const std::string& text) { return QString::fromStdString(text); }
+inline std::string text_of(const QLineEdit* box) { return box->text().toStdString(); }
+
+}  // namespace nuv

@@ -1,0 +1,164 @@
+#include "ui/material_window.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/format.h"
+#include "reports/stress_strain_diagram.h"
+#include "ui/form_parts.h"
+
+namespace nuv {
+
+namespace {
+
+// The entries the window offers of each table, as many as the library makes.
+int offered(const Model& m, MaterialTable t) {
+    const int library = t == MaterialTable::Steel ? kLibrarySteelGrades : kLibraryConcreteGrades;
+    return std::min(library, material_count(m, t));
+}
+
+}  // namespace
+
+MaterialWindow::MaterialWindow(WindowContext context, QWidget* owner)
+    : QWidget(owner, Qt::Window), context_(std::move(context)) {
+    setObjectName("Form4");
+    setWindowTitle("Concrete and Steel Material");
+
+    types_ = new QComboBox;
+    types_->setObjectName("MaterialType");
+    types_->addItems({"Core Concrete", "Steel", "Cover Concrete"});
+    names_ = new QComboBox;
+    names_->setObjectName("MaterialName");
+    auto* lists = new QGridLayout;
+    lists->addWidget(new QLabel("Material Type"), 0, 0);
+    lists->addWidget(types_, 0, 1);
+    lists->addWidget(new QLabel("Material Name"), 1, 0);
+    lists->addWidget(names_, 1, 1);
+
+    auto* group = new QGroupBox("Material Setting");
+    auto* grid = new QGridLayout(group);
+    const char* const initial_captions[] = {"Material Name", "Elastic Mudulus E (MPa)", "Yield Stress Fc(MPa)",
+                                            "Yield Strain eps_0", "Ultimate Strain eps_cu"};
+    for (int i = 0; i < 5; ++i) {
+        captions_[i] = new QLabel(initial_captions[i]);
+        captions_[i]->setObjectName(QString("Label%1").arg(i + 1));
+        captions_[i]->setMinimumWidth(150);
+        boxes_[i] = number_box(QString("Edit%1").arg(i + 1), QString());
+        boxes_[i]->setFixedWidth(100);
+        grid->addWidget(captions_[i], i, 0);
+        grid->addWidget(boxes_[i], i, 1);
+    }
+    boxes_[0]->setEnabled(false);
+    swatch_ = new QPushButton;
+    swatch_->setObjectName("ColorSwatch");
+    swatch_->setFixedSize(100, 22);
+    grid->addWidget(new QLabel("Material Display Color"), 5, 0);
+    grid->addWidget(swatch_, 5, 1);
+
+    picture_ = new CanvasPicture(320, 230);
+    picture_->setObjectName("Image1");
+    picture_->set_drawing([this](Canvas& c) { draw_diagram(c); });
+
+    auto* modify_button = push_button("Modify", "Modify");
+    auto* close_button = push_button("CloseButton", "Close");
+    connect(swatch_, &QPushButton::clicked, this, &MaterialWindow::choose_colour);
+    connect(modify_button, &QPushButton::clicked, this, &MaterialWindow::modify);
+    connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(modify_button);
+    buttons->addWidget(close_button);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(lists);
+    left->addWidget(group);
+    left->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(picture_, 0, Qt::AlignTop);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(columns);
+    whole->addLayout(buttons);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(types_, &QComboBox::currentIndexChanged, this, &MaterialWindow::fill_names);
+    connect(names_, &QComboBox::currentIndexChanged, this, &MaterialWindow::show_entry);
+    fill_names();
+}
+
+void MaterialWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) fill_names();
+    QWidget::showEvent(event);
+}
+
+void MaterialWindow::fill_names() {
+    {
+        const QSignalBlocker quiet(names_);
+        names_->clear();
+        for (int i = 1; i <= offered(context_.model, table()); ++i)
+            names_->addItem(qt(material_entry(context_.model, table(), i).NAME));
+        names_->setCurrentIndex(names_->count() > 0 ? 0 : -1);
+    }
+    show_entry();
+}
+
+void MaterialWindow::show_entry() {
+    const bool steel = table() == MaterialTable::Steel;
+    captions_[2]->setText(steel ? "Yield Stress Fy(MPa)" : "Yield Stress Fc(MPa)");
+    captions_[3]->setText(steel ? "Yield Stress Fy1(MPa)" : "Yield Strain eps_0");
+    captions_[4]->setText(steel ? "ay Reduct. Factor" : "Ultimate Strain eps_cu");
+    boxes_[3]->setEnabled(!steel);
+    picture_->update();
+    if (entry() < 1) return;
+
+    const TMAT& m = material_entry(context_.model, table(), entry());
+    boxes_[0]->setText(qt(m.NAME));
+    if (steel) {
+        boxes_[1]->setText(qt(format_fixed(m.ES, 2)));
+        boxes_[2]->setText(qt(format_fixed(m.FY, 2)));
+        boxes_[3]->setText(qt(format_fixed(m.FY * m.RF, 2)));
+        boxes_[4]->setText(qt(format_fixed(m.RF, 2)));
+    } else {
+        boxes_[1]->setText(qt(format_fixed(m.EC, 2)));
+        boxes_[2]->setText(qt(format_fixed(m.FC, 2)));
+        boxes_[3]->setText(qt(format_fixed(m.EPS_0, 5)));
+        boxes_[4]->setText(qt(format_fixed(m.EPS_CU, 5)));
+    }
+    set_colour({m.RV, m.GV, m.BV});
+}
+
+void MaterialWindow::set_colour(const Color& c) {
+    colour_ = c;
+    swatch_->setStyleSheet(
+        QString("background-color: rgb(%1, %2, %3); border: 1px solid black;").arg(c.r).arg(c.g).arg(c.b));
+}
+
+void MaterialWindow::choose_colour() {
+    if (const std::optional<Color> c = context_.dialogs.choose_color(colour_)) set_colour(*c);
+}
+
+void MaterialWindow::modify() {
+    if (entry() < 1) return;
+    const MaterialEdit edit{text_of(boxes_[1]), text_of(boxes_[2]), text_of(boxes_[3]), text_of(boxes_[4]),
+                            colour_.r, colour_.g, colour_.b};
+    run_window_command(context_.dialogs, [&] {
+        const std::string derived = modify_material(context_.model, table(), entry(), edit);
+        if (table() == MaterialTable::Steel) boxes_[3]->setText(qt(derived));
+    });
+    picture_->update();
+}
+
+void MaterialWindow::draw_diagram(Canvas& c) {
+    if (entry() < 1) return;
+    const TMAT& m = material_entry(context_.model, table(), entry());
+    if (table() == MaterialTable::Steel)
+        draw_steel_diagram(c, m);
+    else
+        draw_concrete_diagram(c, m);
+}
+
+}  // namespace nuv

@@ -1,0 +1,22 @@
+#pragma once
+// What a secondary window works with: the section model, the standard
+// dialogs, and the main window's refresh after a command changed the section.
+
+#include <functional>
+
+#include "model/model.h"
+#include "platform/user_dialogs.h"
+
+namespace nuv {
+
+struct WindowContext {
+    Model& model;
+    UserDialogs& dialogs;
+    std::function<void()> section_changed;  // fits the view and redraws
+};
+
+// Runs a window's command; a failure (a box that is not a number, a value
+// the command refuses) is shown as a message. True when it completed.
+bool run_window_command(UserDialogs& dialogs, const std::function<void()>& command);
+
+}  // namespace nuv
