@@ -29,7 +29,6 @@ public:
     // The box of letter `name` (B, H, c, s, LX ... DC, W1 ... t2).
     QLineEdit* box(const std::string& name) const { return boxes_.at(name); }
     QGroupBox* steel_group(int n) const { return n == 1 ? steel1_ : steel2_; }
-    CanvasPicture* picture() const { return picture_; }
     // The values the last capture took, as a builder record of the captured type.
     CompositeSectionInput captured() const;
 

@@ -29,7 +29,6 @@ public:
     QLabel* caption(int n) const { return captions_[n - 1]; }
     QPushButton* swatch() const { return swatch_; }
     Color swatch_color() const { return colour_; }
-    CanvasPicture* picture() const { return picture_; }
 
     // Clicking the swatch: the colour chooser, then the swatch takes the choice.
     void choose_colour();
