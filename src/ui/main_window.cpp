@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -109,7 +110,8 @@ MainWindow::MainWindow(UserDialogs* dialogs, QWidget* parent)
     build_tool_bar();
     register_commands();
     register_file_commands();
-    resize(kClientWidth, kClientHeight);
+    // The client area lies below the menu bar.
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     windows_ = std::make_unique<SecondaryWindows>(this, WindowContext{model_, dialogs_, [this] {
@@ -121,6 +123,12 @@ MainWindow::MainWindow(UserDialogs* dialogs, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+// Closing the main window ends the program, whatever other window is open.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) QCoreApplication::quit();
+}
 
 void MainWindow::build_layout() {
     view_ = new SectionView(model_);

@@ -63,7 +63,6 @@ void SectionView::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const PointerOutcome out = pointer_pressed(model_, button_of(event->button()), p.x(), p.y());
     if (!out.mode_text.empty()) emit mode_text_changed(QString::fromStdString(out.mode_text));
-    update();
 }
 
 void SectionView::mouseMoveEvent(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "ui/deferred_messages.h"
 #include "ui/secondary_windows.h"
 #include "ui_test.h"
 #include "window_fixture.h"
@@ -98,6 +99,17 @@ private slots:
         QCOMPARE(about->size(), QSize(455, 268));
         QTest::mouseClick(about->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         QVERIFY(!about->isVisible());
+    }
+
+    void messagesAreShownOnceEachWhenTheCommandEnds() {
+        ScriptedDialogs dialogs;
+        DeferredMessages messages;
+        for (const char* text : {"Singular matrix.", "Points coincide.", "Singular matrix."}) messages.message(text);
+        QVERIFY(dialogs.messages.empty());
+        messages.show_pending(dialogs);
+        QCOMPARE(dialogs.messages, std::vector<std::string>({"Singular matrix.", "Points coincide."}));
+        messages.show_pending(dialogs);
+        QCOMPARE(dialogs.messages.size(), size_t(2));
     }
 
     void commandsOpenTheirWindows() {
