@@ -1,8 +1,11 @@
 #include "ui/secondary_windows.h"
 
 #include "ui/about_window.h"
+#include "ui/analysis_window.h"
+#include "ui/load_dialog.h"
 #include "ui/composite_section_window.h"
 #include "ui/material_window.h"
+#include "ui/moment_curvature_window.h"
 #include "ui/opening_window.h"
 #include "ui/splash_window.h"
 #include "ui/steel_section_window.h"
@@ -49,8 +52,11 @@ QWidget* captioned_window(const WindowCaption& c, QWidget* owner) {
 QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext& context) {
     const QString name = c.name;
     if (name == "Form2") return new TypicalSectionWindow(context, owner);
+    if (name == "Form3") return new AnalysisWindow(context, owner);
     if (name == "Form4") return new MaterialWindow(context, owner);
+    if (name == "Form9") return new LoadDialog(context, owner);
     if (name == "Form13") return new SteelSectionWindow(context, owner);
+    if (name == "Form16") return new MomentCurvatureWindow(context, owner);
     if (name == "Form18") return new CompositeSectionWindow(context, owner);
     if (name == "Form20") return new OpeningWindow(context, owner);
     if (name == "Form12") return new AboutWindow(owner);
@@ -66,6 +72,9 @@ SecondaryWindows::SecondaryWindows(QWidget* owner, const WindowContext& context)
         w->hide();
         windows_[c.name] = w;
     }
+    // A check refreshes the critical combination the analysis window shows.
+    QObject::connect(static_cast<LoadDialog*>(find("Form9")), &LoadDialog::member_checked,
+                     static_cast<AnalysisWindow*>(find("Form3")), &AnalysisWindow::refresh_load_checking);
 }
 
 QWidget* SecondaryWindows::find(const QString& name) const {

@@ -1,0 +1,158 @@
+#include "ui/analysis_window.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "analysis/analysis_commands.h"
+#include "analysis/curve_text.h"
+#include "common/parse.h"
+#include "loads/member_check.h"
+#include "ui/critical_comb_boxes.h"
+#include "ui/form_parts.h"
+#include "ui/plot_picture.h"
+#include "ui/text_output.h"
+#include "ui/window_command.h"
+
+namespace nuv {
+
+namespace {
+
+QRadioButton* radio(const char* name, const char* caption) {
+    auto* r = new QRadioButton(caption);
+    r->setObjectName(name);
+    return r;
+}
+
+}  // namespace
+
+AnalysisWindow::AnalysisWindow(const WindowContext& context, QWidget* owner)
+    : QWidget(owner, Qt::Window), model_(context.model), dialogs_(context.dialogs) {
+    setObjectName("Form3");
+    setWindowTitle("P-M/Myy-Mzz Curve Analysis");
+
+    auto* pm_group = new QGroupBox("P-M Curve Analysis");
+    pm_group->setObjectName("PmCurveAnalysis");
+    mxx_ = radio("Mxx", "Mxx");
+    myy_ = radio("Myy", "Myy");
+    auto* with_angle = radio("MWithAngle", "M with Angle");
+    mxx_->setChecked(true);
+    auto* pm_layout = new QVBoxLayout(pm_group);
+    for (QRadioButton* r : {mxx_, myy_, with_angle}) pm_layout->addWidget(r);
+    auto* angle_row = new QHBoxLayout;
+    angle_row->addWidget(new QLabel("Moment Angle"));
+    moment_angle_ = number_box("MomentAngle", "45");
+    angle_row->addWidget(moment_angle_);
+    pm_layout->addLayout(angle_row);
+
+    auto* mm_group = new QGroupBox("Myy-Mzz Curve Analysis");
+    mm_group->setObjectName("MyyMzzCurveAnalysis");
+    auto* mm_layout = new QHBoxLayout(mm_group);
+    mm_layout->addWidget(new QLabel("Axial Force (kN)"));
+    axial_force_ = number_box("AxialForce", "1000");
+    mm_layout->addWidget(axial_force_);
+
+    auto* run_pm = push_button("RunPmAnalysis", "Run P-M Analysis");
+    auto* run_mm = push_button("RunMmAnalysis", "Run Myy-Mzz Analysis");
+    auto* export_csv = push_button("ExportCsv", "Export CSV");
+    text_ = make_text_output();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(pm_group);
+    left->addWidget(mm_group);
+    left->addWidget(run_pm);
+    left->addWidget(run_mm);
+    left->addWidget(new QLabel("Text Output"));
+    left->addWidget(text_, 1);
+    left->addWidget(export_csv);
+
+    picture_ = new PlotPicture;
+    picture_->setObjectName("Picture");
+
+    auto* checking = new QGroupBox("Load Checking");
+    checking->setObjectName("LoadChecking");
+    auto* grid = new QGridLayout(checking);
+    critical_ = new QCheckBox("Critical Load Comb");
+    critical_->setObjectName("ShowCriticalLoadComb");
+    all_ = new QCheckBox("All Load Comb");
+    all_->setObjectName("ShowAllLoadComb");
+    grid->addWidget(critical_, 0, 0);
+    grid->addWidget(all_, 0, 1);
+    load_checking_ = std::make_unique<CriticalCombBoxes>(
+        grid, 1,
+        CriticalCombBoxes::Captions{"Critical LoadComb", "CriticalLoadComb", "Critical Load Fraction",
+                                    "CriticalLoadFraction"});
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(picture_);
+    right->addWidget(checking);
+    right->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+
+    connect(run_pm, &QPushButton::clicked, this, [this] { run_pm_analysis(); });
+    connect(run_mm, &QPushButton::clicked, this, [this] { run_mm_analysis(); });
+    connect(export_csv, &QPushButton::clicked, this,
+            [this] { run_guarded_command(dialogs_, messages_, [this] { export_text_output(dialogs_, text_); }); });
+}
+
+AnalysisWindow::~AnalysisWindow() = default;
+
+PmDirection AnalysisWindow::pm_direction() const {
+    if (mxx_->isChecked()) return PmDirection::kMxx;
+    if (myy_->isChecked()) return PmDirection::kMyy;
+    return PmDirection::kWithAngle;
+}
+
+LoadCombMarks AnalysisWindow::marks() const { return {all_->isChecked(), critical_->isChecked()}; }
+
+void AnalysisWindow::show_text(TextLines lines) {
+    ANALYSIS_LINES_ = std::move(lines);
+    show_lines(text_, ANALYSIS_LINES_);
+}
+
+void AnalysisWindow::run_pm_analysis() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        const PmDirection direction = pm_direction();
+        const std::string angle_text = text_of(moment_angle_);
+        PmCurve curve = run_pm_analysis_command(model_, ws_, direction, angle_text, messages_);
+        const double ANG =
+            pm_run_angle(direction, direction == PmDirection::kWithAngle ? parse_double(angle_text) : 0.0);
+        pm_ = std::move(curve);
+        show_text(GEN_PM_CURVE_TEXT(pm_));
+        picture_->draw([&m = model_, P = pm_.PM_P, M = pm_.PM_M, ANG, marks = marks()](Canvas& canvas) {
+            GEN_PM_CURVE_IMAGE(canvas, m, P, M, ANG, marks);
+        });
+    });
+}
+
+void AnalysisWindow::run_mm_analysis() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        const std::string axial_text = text_of(axial_force_);
+        MmCurve curve = run_mm_analysis_command(model_, ws_, axial_text, messages_);
+        const double axial_force = parse_double(axial_text);
+        mm_ = std::move(curve);
+        show_text(GEN_MM_CURVE_TEXT(mm_));
+        picture_->draw([&m = model_, MX = mm_.MM_MX, MY = mm_.MM_MY, axial_force, marks = marks()](Canvas& canvas) {
+            GEN_MM_CURVE_IMAGE(canvas, m, MX, MY, axial_force, marks);
+        });
+    });
+}
+
+void AnalysisWindow::refresh_load_checking() {
+    if (const auto values = critical_comb_values(model_)) load_checking_->fill(*values);
+}
+
+void AnalysisWindow::showEvent(QShowEvent* event) {
+    refresh_load_checking();
+    QWidget::showEvent(event);
+}
+
+}  // namespace nuv

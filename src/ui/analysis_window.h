@@ -1,0 +1,75 @@
+#pragma once
+// The analysis window (Form3, "P-M/Myy-Mzz Curve Analysis"): runs the P-M
+// and Myy-Mzz curves, shows their points as text and draws them with the
+// load combinations, and shows the critical combination of the last member
+// check. It owns the working set and the result arrays of its runs.
+
+#include <QWidget>
+#include <memory>
+
+#include "analysis/interaction_curves.h"
+#include "analysis/working_set.h"
+#include "common/text_file.h"
+#include "model/model.h"
+#include "platform/user_dialogs.h"
+#include "reports/curve_plots.h"
+#include "ui/deferred_messages.h"
+#include "ui/window_context.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace nuv {
+
+class CriticalCombBoxes;
+class PlotPicture;
+
+class AnalysisWindow : public QWidget {
+    Q_OBJECT
+public:
+    AnalysisWindow(const WindowContext& context, QWidget* owner);
+    ~AnalysisWindow() override;
+
+    AnalysisWorkingSet& working_set() { return ws_; }
+    const PmCurve& pm_curve() const { return pm_; }
+    const MmCurve& mm_curve() const { return mm_; }
+    // The lines last shown in the text box.
+    const TextLines& analysis_lines() const { return ANALYSIS_LINES_; }
+    const PlotPicture* picture() const { return picture_; }
+
+    // Fills the "Load Checking" group from the critical combination of the
+    // last check; without one the boxes keep what they show.
+    void refresh_load_checking();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void run_pm_analysis();
+    void run_mm_analysis();
+    void show_text(TextLines lines);
+    LoadCombMarks marks() const;
+    PmDirection pm_direction() const;
+
+    Model& model_;
+    UserDialogs& dialogs_;
+    DeferredMessages messages_;
+    AnalysisWorkingSet ws_;
+    PmCurve pm_;
+    MmCurve mm_;
+    TextLines ANALYSIS_LINES_;
+
+    QRadioButton* mxx_ = nullptr;
+    QRadioButton* myy_ = nullptr;
+    QLineEdit* moment_angle_ = nullptr;
+    QLineEdit* axial_force_ = nullptr;
+    QPlainTextEdit* text_ = nullptr;
+    PlotPicture* picture_ = nullptr;
+    QCheckBox* critical_ = nullptr;
+    QCheckBox* all_ = nullptr;
+    std::unique_ptr<CriticalCombBoxes> load_checking_;
+};
+
+}  // namespace nuv

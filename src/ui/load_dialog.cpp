@@ -1,0 +1,190 @@
+#include "ui/load_dialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "common/format.h"
+#include "loads/force_table.h"
+#include "loads/member_check.h"
+#include "loads/sample_load_file.h"
+#include "ui/critical_comb_boxes.h"
+#include "ui/form_parts.h"
+#include "ui/window_command.h"
+
+namespace nuv {
+
+namespace {
+
+constexpr const char* kCsvFilter = "CSV File|*.csv";
+const QStringList kTableHeader{"No.", "LoadComb", "P", "Myy", "Mxx", "LoadFraction"};
+
+QLineEdit* labelled_edit(QGridLayout* grid, int row, const char* label, const char* name, const char* text) {
+    auto* e = number_box(name, text);
+    grid->addWidget(new QLabel(label), row, 0);
+    grid->addWidget(e, row, 1);
+    return e;
+}
+
+}  // namespace
+
+LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
+    : QWidget(owner, Qt::Window), model_(context.model), dialogs_(context.dialogs) {
+    setObjectName("Form9");
+    setWindowTitle("Import Column internal Force");
+
+    auto* top = new QGridLayout;
+    count_ = labelled_edit(top, 0, "Number of Load Comb", "NumberOfLoadComb", "0");
+    units_ = new QComboBox;
+    units_->setObjectName("UnitSystem");
+    for (const char* name : kUnitSystemNames) units_->addItem(name);
+    top->addWidget(new QLabel("Unit System"), 1, 0);
+    top->addWidget(units_, 1, 1);
+    top->addWidget(new QLabel("P(Negative Value) is Compression Force"), 2, 0, 1, 2);
+
+    table_ = new QTableWidget(0, static_cast<int>(kTableHeader.size()));
+    table_->setObjectName("LoadTable");
+    table_->setHorizontalHeaderLabels(kTableHeader);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(18);
+    table_->horizontalHeader()->setDefaultSectionSize(75);
+    table_->setColumnWidth(0, 35);
+    table_->setColumnWidth(1, 130);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table_->setMinimumWidth(35 + 130 + 4 * 75 + 24);
+
+    auto* refresh = push_button("Refresh", "Refresh");
+    auto* clear_table = push_button("ClearTable", "Clear Table");
+    auto* import_csv = push_button("ImportCsv", "Import CSV File");
+    auto* export_csv = push_button("ExportCsv", "Export CSV File");
+    auto* export_sample = push_button("ExportSampleCsv", "Export Sample CSV");
+    auto* check = push_button("CheckMember", "Check Member");
+    auto* modify = push_button("Modify", "Modify");
+    auto* close = push_button("Close", "Close");
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {refresh, clear_table, import_csv, export_csv, export_sample, check, modify, close})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+
+    progress_ = new QProgressBar;
+    progress_->setObjectName("CheckProgress");
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+
+    auto* critical_group = new QGroupBox("Critical Load Comb");
+    critical_group->setObjectName("CriticalLoadCombGroup");
+    auto* critical_grid = new QGridLayout(critical_group);
+    critical_ = std::make_unique<CriticalCombBoxes>(
+        critical_grid, 0,
+        CriticalCombBoxes::Captions{"Critical Load Comb", "CriticalLoadComb", "Min Load Fraction", "MinLoadFraction"});
+
+    auto* minima_group = new QGroupBox("Min Axial  and Moment(for Iteration)");
+    minima_group->setObjectName("MinAxialAndMoment");
+    auto* minima_grid = new QGridLayout(minima_group);
+    p_min_ = labelled_edit(minima_grid, 0, " P_min[kN]", "PMin", "1000");
+    mx_min_ = labelled_edit(minima_grid, 1, "Min Mxx[kNm]", "MinMxx", "1000");
+    my_min_ = labelled_edit(minima_grid, 2, "Min Myy[kNm]", "MinMyy", "1000");
+
+    auto* groups = new QVBoxLayout;
+    groups->addWidget(critical_group);
+    groups->addWidget(minima_group);
+    groups->addStretch(1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(table_, 1);
+    middle->addLayout(buttons);
+    middle->addLayout(groups);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addWidget(progress_);
+
+    connect(refresh, &QPushButton::clicked, this, [this] { SHOW_FORCE_DATA(); });
+    connect(clear_table, &QPushButton::clicked, refresh, &QPushButton::click);
+    connect(import_csv, &QPushButton::clicked, this, [this] { this->import_csv(); });
+    connect(export_csv, &QPushButton::clicked, this, [this] { this->export_csv(); });
+    connect(export_sample, &QPushButton::clicked, this, [this] { this->export_sample(); });
+    connect(check, &QPushButton::clicked, this, [this] { check_member(); });
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+LoadDialog::~LoadDialog() = default;
+
+void LoadDialog::UPDATE_FORCE_TABLE() {
+    count_->setText(qt(format_int(model_.NFORCE)));
+    const int rows = std::max(0, std::min(model_.NFORCE, static_cast<int>(model_.FORCE.size()) - 1));
+    table_->clearContents();
+    table_->setRowCount(rows);
+    table_->setColumnWidth(0, 35);
+    table_->setColumnWidth(1, 130);
+    table_->setHorizontalHeaderLabels(kTableHeader);
+    for (int i = 1; i <= rows; ++i) {
+        const TFORCE& f = model_.FORCE[i];
+        const std::string cells[] = {format_int(i),         f.COMB_NAME,           format_fixed(f.P, 3),
+                                     format_fixed(f.MX, 3), format_fixed(f.MY, 3), format_fixed(f.LOAD_FRACTION, 3)};
+        for (int col = 0; col < 6; ++col) table_->setItem(i - 1, col, new QTableWidgetItem(qt(cells[col])));
+    }
+}
+
+void LoadDialog::SHOW_FORCE_DATA() {
+    if (model_.NFORCE > 0) UPDATE_FORCE_TABLE();
+}
+
+void LoadDialog::showEvent(QShowEvent* event) {
+    SHOW_FORCE_DATA();
+    QWidget::showEvent(event);
+}
+
+void LoadDialog::import_csv() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        const std::optional<std::string> name = dialogs_.open_file_name(kCsvFilter);
+        if (!name) return;
+        import_force_csv_file(model_, *name, static_cast<UnitSystem>(units_->currentIndex()));
+        UPDATE_FORCE_TABLE();
+    });
+}
+
+void LoadDialog::export_csv() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        if (const std::optional<std::string> name = dialogs_.save_file_name(kCsvFilter))
+            export_force_csv_file(model_, *name);
+    });
+}
+
+void LoadDialog::export_sample() {
+    // The sample is offered under any name, new or existing: an open dialog.
+    run_guarded_command(dialogs_, messages_, [this] {
+        if (const std::optional<std::string> name = dialogs_.open_file_name(kCsvFilter)) LOAD_SAMPLE_FILE(*name);
+    });
+}
+
+void LoadDialog::show_progress(int percent) {
+    progress_->setValue(percent);
+    // The check runs on this thread: let the bar repaint, but take no input
+    // that could change the combinations while they are being solved.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void LoadDialog::check_member() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        const CheckMinima minima =
+            read_check_minima(text_of(p_min_), text_of(mx_min_), text_of(my_min_));
+        const bool checked = nuv::check_member(model_, ws_, minima, messages_, [this](int p) { show_progress(p); });
+        if (!checked) return;
+        UPDATE_FORCE_TABLE();
+        if (const auto values = critical_comb_values(model_)) critical_->fill(*values);
+        emit member_checked();
+    });
+}
+
+}  // namespace nuv

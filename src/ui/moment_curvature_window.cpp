@@ -1,0 +1,105 @@
+#include "ui/moment_curvature_window.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "analysis/analysis_commands.h"
+#include "analysis/curve_text.h"
+#include "reports/curve_plots.h"
+#include "ui/form_parts.h"
+#include "ui/plot_picture.h"
+#include "ui/text_output.h"
+#include "ui/window_command.h"
+
+namespace nuv {
+
+namespace {
+
+QRadioButton* radio(const char* name, const char* caption, QLayout* layout) {
+    auto* r = new QRadioButton(caption);
+    r->setObjectName(name);
+    layout->addWidget(r);
+    return r;
+}
+
+QLineEdit* labelled_edit(QGridLayout* grid, int row, const char* label, const char* name, const char* text) {
+    auto* e = number_box(name, text);
+    grid->addWidget(new QLabel(label), row, 0);
+    grid->addWidget(e, row, 1);
+    return e;
+}
+
+}  // namespace
+
+MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidget* owner)
+    : QWidget(owner, Qt::Window), model_(context.model), dialogs_(context.dialogs) {
+    setObjectName("Form16");
+    setWindowTitle("Section M-Phi Analysis");
+
+    auto* axis_group = new QGroupBox("M-Phi Analysis");
+    axis_group->setObjectName("MPhiAxis");
+    auto* axis_layout = new QVBoxLayout(axis_group);
+    radio("MxxAboutX", "Mxx about X Axis", axis_layout)->setChecked(true);
+    about_y_ = radio("MyyAboutY", "Myy aoubt Y Axis", axis_layout);
+
+    auto* sign_group = new QGroupBox("Moment");
+    sign_group->setObjectName("MomentSign");
+    auto* sign_layout = new QVBoxLayout(sign_group);
+    radio("Positive", "Positive", sign_layout)->setChecked(true);
+    negative_ = radio("Negative", "Negative", sign_layout);
+
+    auto* inputs = new QGroupBox("M-Phi Analysis");
+    inputs->setObjectName("MPhiInputs");
+    auto* grid = new QGridLayout(inputs);
+    axial_force_ = labelled_edit(grid, 0, "Axial Force (kN)", "AxialForce", "1000");
+    max_strain_ = labelled_edit(grid, 1, "Max Comp strain", "MaxCompStrain", "0.0035");
+    steps_ = labelled_edit(grid, 2, "Num of Steps", "NumOfSteps", "20");
+
+    auto* run = push_button("RunMPhiAnalysis", "Run M-Phi Analysis");
+    auto* export_csv = push_button("ExportCsv", "Export CSV");
+    text_ = make_text_output();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(axis_group);
+    left->addWidget(sign_group);
+    left->addWidget(inputs);
+    left->addWidget(run);
+    left->addWidget(new QLabel("Text Output"));
+    left->addWidget(text_, 1);
+    left->addWidget(export_csv);
+
+    picture_ = new PlotPicture;
+    picture_->setObjectName("Picture");
+    auto* right = new QVBoxLayout;
+    right->addWidget(picture_);
+    right->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+
+    connect(run, &QPushButton::clicked, this, [this] { run_m_phi_analysis(); });
+    connect(export_csv, &QPushButton::clicked, this,
+            [this] { run_guarded_command(dialogs_, messages_, [this] { export_text_output(dialogs_, text_); }); });
+}
+
+void MomentCurvatureWindow::run_m_phi_analysis() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        const MPhiSettings settings = read_m_phi_settings(
+            about_y_->isChecked() ? MPhiAxis::kAboutY : MPhiAxis::kAboutX, negative_->isChecked(),
+            text_of(axial_force_), text_of(max_strain_), text_of(steps_));
+        curve_ = nuv::run_m_phi_analysis(model_, ws_, settings, messages_);
+        MPHI_LINES_ = GEN_M_fai_CURVE_TEXT(curve_);
+        show_lines(text_, MPHI_LINES_);
+        picture_->draw([M = curve_.MPHI_M, PHI = curve_.MPHI_PHI, n = settings.steps,
+                        angle = curve_.direction_angle](Canvas& canvas) { GEN_M_fai_CURVE_IMAGE(canvas, M, PHI, n, angle); });
+    });
+}
+
+}  // namespace nuv

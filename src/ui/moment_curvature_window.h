@@ -1,0 +1,54 @@
+#pragma once
+// The moment-curvature window (Form16, "Section M-Phi Analysis"): traces the
+// moment against the curvature at a constant axial force about one axis,
+// shows the points as text and draws the curve. It owns its working set and
+// the result arrays of its run.
+
+#include <QWidget>
+
+#include "analysis/moment_curvature.h"
+#include "analysis/working_set.h"
+#include "common/text_file.h"
+#include "model/model.h"
+#include "platform/user_dialogs.h"
+#include "ui/deferred_messages.h"
+#include "ui/window_context.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace nuv {
+
+class PlotPicture;
+
+class MomentCurvatureWindow : public QWidget {
+    Q_OBJECT
+public:
+    MomentCurvatureWindow(const WindowContext& context, QWidget* owner);
+
+    const MPhiCurve& curve() const { return curve_; }
+    // The lines last shown in the text box.
+    const TextLines& m_phi_lines() const { return MPHI_LINES_; }
+    const PlotPicture* picture() const { return picture_; }
+
+private:
+    void run_m_phi_analysis();
+
+    Model& model_;
+    UserDialogs& dialogs_;
+    DeferredMessages messages_;
+    AnalysisWorkingSet ws_;
+    MPhiCurve curve_;
+    TextLines MPHI_LINES_;
+
+    QRadioButton* about_y_ = nullptr;
+    QRadioButton* negative_ = nullptr;
+    QLineEdit* axial_force_ = nullptr;
+    QLineEdit* max_strain_ = nullptr;
+    QLineEdit* steps_ = nullptr;
+    QPlainTextEdit* text_ = nullptr;
+    PlotPicture* picture_ = nullptr;
+};
+
+}  // namespace nuv

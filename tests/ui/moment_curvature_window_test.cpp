@@ -1,0 +1,49 @@
+// The moment-curvature window: a run on the default column, its export,
+// and a step count that is not an integer.
+
+#include "analysis_fixture.h"
+#include "ui/moment_curvature_window.h"
+#include "ui_test.h"
+
+namespace nuv::test {
+
+class MomentCurvatureWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runFillsTheTextBoxAndThePlot() {
+        AnalysisFixture f;
+        f.window->run("ToolButton39");
+        auto* w = f.form<MomentCurvatureWindow>("Form16");
+        QVERIFY(w && w->isVisible());
+        click(w, "RunMPhiAnalysis");
+        const QStringList lines = text_lines(w);
+        QCOMPARE(lines.size(), 22);
+        QCOMPARE(lines[0], QString("   Moment_M,  Curvature,"));
+        QCOMPARE(lines[1], QString("      0.000,  0.0000E+000,"));
+        QVERIFY(contains(plot_texts(w), "M-Phi Curve"));
+        QVERIFY(contains(plot_texts(w), "Moment angle = 0"));
+        QVERIFY(red_pixels(w) > 100);
+
+        f.dialogs.file_names.push_back(f.path("mphi.csv"));
+        click(w, "ExportCsv");
+        QCOMPARE(file_bytes(f.path("mphi.csv")), crlf_joined(lines));
+        QVERIFY(f.dialogs.messages.empty());
+    }
+
+    void stepsThatAreNotAnIntegerStopTheRun() {
+        AnalysisFixture f;
+        auto* w = f.form<MomentCurvatureWindow>("Form16");
+        type(w, "NumOfSteps", "2.5");
+        click(w, "RunMPhiAnalysis");
+        QCOMPARE(f.dialogs.messages, (std::vector<std::string>{"'2.5' is not a valid integer value"}));
+        QVERIFY(text_lines(w).isEmpty());
+        QVERIFY(w->curve().MPHI_M.empty());
+    }
+};
+
+NUV_UI_TEST(MomentCurvatureWindowTest)
+
+}  // namespace nuv::test
+
+#include "moment_curvature_window_test.moc"
