@@ -32,12 +32,10 @@ public:
     AnalysisWindow(const WindowContext& context, QWidget* owner);
     ~AnalysisWindow() override;
 
-    AnalysisWorkingSet& working_set() { return ws_; }
     const PmCurve& pm_curve() const { return pm_; }
     const MmCurve& mm_curve() const { return mm_; }
     // The lines last shown in the text box.
     const TextLines& analysis_lines() const { return ANALYSIS_LINES_; }
-    const PlotPicture* picture() const { return picture_; }
 
     // Fills the "Load Checking" group from the critical combination of the
     // last check; without one the boxes keep what they show.

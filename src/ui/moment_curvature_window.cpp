@@ -95,8 +95,7 @@ void MomentCurvatureWindow::run_m_phi_analysis() {
             about_y_->isChecked() ? MPhiAxis::kAboutY : MPhiAxis::kAboutX, negative_->isChecked(),
             text_of(axial_force_), text_of(max_strain_), text_of(steps_));
         curve_ = nuv::run_m_phi_analysis(model_, ws_, settings, messages_);
-        MPHI_LINES_ = GEN_M_fai_CURVE_TEXT(curve_);
-        show_lines(text_, MPHI_LINES_);
+        show_lines(text_, GEN_M_fai_CURVE_TEXT(curve_));
         picture_->draw([M = curve_.MPHI_M, PHI = curve_.MPHI_PHI, n = settings.steps,
                         angle = curve_.direction_angle](Canvas& canvas) { GEN_M_fai_CURVE_IMAGE(canvas, M, PHI, n, angle); });
     });

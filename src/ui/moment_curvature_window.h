@@ -8,7 +8,6 @@
 
 #include "analysis/moment_curvature.h"
 #include "analysis/working_set.h"
-#include "common/text_file.h"
 #include "model/model.h"
 #include "platform/user_dialogs.h"
 #include "ui/deferred_messages.h"
@@ -28,9 +27,6 @@ public:
     MomentCurvatureWindow(const WindowContext& context, QWidget* owner);
 
     const MPhiCurve& curve() const { return curve_; }
-    // The lines last shown in the text box.
-    const TextLines& m_phi_lines() const { return MPHI_LINES_; }
-    const PlotPicture* picture() const { return picture_; }
 
 private:
     void run_m_phi_analysis();
@@ -40,7 +36,6 @@ private:
     DeferredMessages messages_;
     AnalysisWorkingSet ws_;
     MPhiCurve curve_;
-    TextLines MPHI_LINES_;
 
     QRadioButton* about_y_ = nullptr;
     QRadioButton* negative_ = nullptr;
