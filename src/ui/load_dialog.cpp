@@ -1,5 +1,7 @@
 #include "ui/load_dialog.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -50,6 +52,7 @@ LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
     top->addWidget(new QLabel("Unit System"), 1, 0);
     top->addWidget(units_, 1, 1);
     top->addWidget(new QLabel("P(Negative Value) is Compression Force"), 2, 0, 1, 2);
+    top->setColumnStretch(2, 1);
 
     table_ = new QTableWidget(0, static_cast<int>(kTableHeader.size()));
     table_->setObjectName("LoadTable");
@@ -71,8 +74,10 @@ LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
     auto* modify = push_button("Modify", "Modify");
     auto* close = push_button("Close", "Close");
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {refresh, clear_table, import_csv, export_csv, export_sample, check, modify, close})
+    for (QPushButton* b : {refresh, clear_table, import_csv, export_csv, export_sample, check, modify, close}) {
+        b->setMinimumWidth(std::max(b->minimumWidth(), b->sizeHint().width()));
         buttons->addWidget(b);
+    }
     buttons->addStretch(1);
 
     progress_ = new QProgressBar;

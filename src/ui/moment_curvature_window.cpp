@@ -84,6 +84,9 @@ MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidg
     layout->addLayout(left, 1);
     layout->addLayout(right);
 
+    // Room for the text box beside the picture.
+    resize(sizeHint().width(), 640);
+
     connect(run, &QPushButton::clicked, this, [this] { run_m_phi_analysis(); });
     connect(export_csv, &QPushButton::clicked, this,
             [this] { run_guarded_command(dialogs_, messages_, [this] { export_text_output(dialogs_, text_); }); });
