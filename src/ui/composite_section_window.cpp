@@ -55,20 +55,7 @@ CompositeSectionWindow::CompositeSectionWindow(WindowContext context, QWidget* o
     connect(input, &QPushButton::clicked, this, &CompositeSectionWindow::input_data);
     connect(gen, &QPushButton::clicked, this, &CompositeSectionWindow::generate);
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(input);
-    buttons->addWidget(gen);
-    buttons->addWidget(close_button);
-
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(middle);
-    columns->addLayout(right);
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(columns);
-    whole->addLayout(buttons);
-    whole->setSizeConstraint(QLayout::SetFixedSize);
+    lay_out_window(this, {left, middle, right}, {input, gen, close_button});
 
     for (const BuilderBox& b : all.boxes.boxes()) captured_[b.name] = b.text;
     connect(types_, &QComboBox::currentIndexChanged, this, &CompositeSectionWindow::show_type);

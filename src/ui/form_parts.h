@@ -1,9 +1,11 @@
 #pragma once
 // Small pieces shared by the builder and material windows.
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <initializer_list>
 #include <string>
 
 namespace nuv {
@@ -29,6 +31,21 @@ inline void keep_room_when_hidden(QWidget* w) {
     QSizePolicy policy = w->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     w->setSizePolicy(policy);
+}
+
+// The frame every builder and material window shares: its columns side by
+// side above a row of buttons on the right; the window keeps a fixed size.
+inline void lay_out_window(QWidget* window, std::initializer_list<QLayoutItem*> columns,
+                           std::initializer_list<QPushButton*> buttons) {
+    auto* column_row = new QHBoxLayout;
+    for (QLayoutItem* column : columns) column_row->addItem(column);
+    auto* button_row = new QHBoxLayout;
+    button_row->addStretch();
+    for (QPushButton* b : buttons) button_row->addWidget(b);
+    auto* whole = new QVBoxLayout(window);
+    whole->addLayout(column_row);
+    whole->addLayout(button_row);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 inline QString qt(const std::string& text) { return QString::fromStdString(text); }

@@ -68,22 +68,14 @@ MaterialWindow::MaterialWindow(WindowContext context, QWidget* owner)
     connect(swatch_, &QPushButton::clicked, this, &MaterialWindow::choose_colour);
     connect(modify_button, &QPushButton::clicked, this, &MaterialWindow::modify);
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(modify_button);
-    buttons->addWidget(close_button);
-
     auto* left = new QVBoxLayout;
     left->addLayout(lists);
     left->addWidget(group);
     left->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addWidget(picture_, 0, Qt::AlignTop);
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(columns);
-    whole->addLayout(buttons);
-    whole->setSizeConstraint(QLayout::SetFixedSize);
+    auto* picture_column = new QVBoxLayout;
+    picture_column->addWidget(picture_);
+    picture_column->addStretch();
+    lay_out_window(this, {left, picture_column}, {modify_button, close_button});
 
     connect(types_, &QComboBox::currentIndexChanged, this, &MaterialWindow::fill_names);
     connect(names_, &QComboBox::currentIndexChanged, this, &MaterialWindow::show_entry);

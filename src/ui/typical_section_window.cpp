@@ -46,18 +46,7 @@ TypicalSectionWindow::TypicalSectionWindow(WindowContext context, QWidget* owner
     auto* close_button = push_button("CloseButton", "Close");
     connect(gen, &QPushButton::clicked, this, &TypicalSectionWindow::generate);
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(gen);
-    buttons->addWidget(close_button);
-
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(columns);
-    all->addLayout(buttons);
-    all->setSizeConstraint(QLayout::SetFixedSize);
+    lay_out_window(this, {left, right}, {gen, close_button});
 
     connect(shapes_, &QComboBox::currentIndexChanged, this, &TypicalSectionWindow::show_shape);
     show_shape();
