@@ -1,7 +1,8 @@
 #pragma once
-// Small pieces shared by the builder and material windows.
+// Small pieces shared by the secondary windows.
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,14 @@ inline QLineEdit* number_box(const QString& object_name, const QString& text = "
     box->setObjectName(object_name);
     box->setFixedWidth(80);
     return box;
+}
+
+// A number box with its caption on the left, in row `row` of a two-column grid.
+inline QLineEdit* labelled_edit(QGridLayout* grid, int row, const char* label, const char* name, const char* text) {
+    auto* e = number_box(name, text);
+    grid->addWidget(new QLabel(label), row, 0);
+    grid->addWidget(e, row, 1);
+    return e;
 }
 
 inline QPushButton* push_button(const QString& object_name, const QString& caption) {

@@ -30,13 +30,6 @@ namespace {
 constexpr const char* kCsvFilter = "CSV File|*.csv";
 const QStringList kTableHeader{"No.", "LoadComb", "P", "Myy", "Mxx", "LoadFraction"};
 
-QLineEdit* labelled_edit(QGridLayout* grid, int row, const char* label, const char* name, const char* text) {
-    auto* e = number_box(name, text);
-    grid->addWidget(new QLabel(label), row, 0);
-    grid->addWidget(e, row, 1);
-    return e;
-}
-
 }  // namespace
 
 LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)

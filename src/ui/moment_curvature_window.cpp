@@ -28,13 +28,6 @@ QRadioButton* radio(const char* name, const char* caption, QLayout* layout) {
     return r;
 }
 
-QLineEdit* labelled_edit(QGridLayout* grid, int row, const char* label, const char* name, const char* text) {
-    auto* e = number_box(name, text);
-    grid->addWidget(new QLabel(label), row, 0);
-    grid->addWidget(e, row, 1);
-    return e;
-}
-
 }  // namespace
 
 MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidget* owner)
