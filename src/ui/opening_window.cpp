@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/form_parts.h"
+#include "ui/shape_chooser.h"
 
 namespace nuv {
 
@@ -15,12 +16,9 @@ OpeningWindow::OpeningWindow(WindowContext context, QWidget* owner)
     setObjectName("Form20");
     setWindowTitle("Build Section Openning");
 
-    shapes_ = new QComboBox;
-    shapes_->setObjectName("SectionShape");
-    for (int k = 0; k < kOpeningShapeCount; ++k) shapes_->addItem(qt(opening_shape_name(k)));
-    picture_ = new CanvasPicture(240, 190);
-    picture_->setObjectName("Image1");
-    picture_->set_drawing([this](Canvas& c) { draw_shape_sketch(c, sketch_); });
+    std::vector<std::string> names;
+    for (int k = 0; k < kOpeningShapeCount; ++k) names.push_back(opening_shape_name(k));
+    shapes_ = new ShapeChooser(names);
 
     // The boxes start from the rectangle's defaults and keep their texts
     // when the shape changes.
@@ -39,11 +37,7 @@ OpeningWindow::OpeningWindow(WindowContext context, QWidget* owner)
     }
 
     auto* left = new QVBoxLayout;
-    auto* shape_row = new QHBoxLayout;
-    shape_row->addWidget(new QLabel("Section Shape"));
-    shape_row->addWidget(shapes_, 1);
-    left->addLayout(shape_row);
-    left->addWidget(picture_);
+    left->addWidget(shapes_);
     auto* right = new QVBoxLayout;
     right->addWidget(group);
     right->addStretch();
@@ -54,7 +48,7 @@ OpeningWindow::OpeningWindow(WindowContext context, QWidget* owner)
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
     lay_out_window(this, {left, right}, {gen, close_button});
 
-    connect(shapes_, &QComboBox::currentIndexChanged, this, &OpeningWindow::show_shape);
+    connect(shapes_->list(), &QComboBox::currentIndexChanged, this, &OpeningWindow::show_shape);
     show_shape();
 }
 
@@ -64,16 +58,15 @@ void OpeningWindow::showEvent(QShowEvent* event) {
 }
 
 void OpeningWindow::show_shape() {
-    const bool rect = shapes_->currentIndex() == kRectangleOpening;
-    sketch_ = opening_shape_sketch(shapes_->currentIndex());
-    picture_->update();
+    const bool rect = shapes_->current() == kRectangleOpening;
+    shapes_->show_sketch(opening_shape_sketch(shapes_->current()));
     captions_[0]->setText(rect ? "Section Dim B" : "Section Dim D");
     captions_[1]->setVisible(rect);
     boxes_[1]->setVisible(rect);
 }
 
 void OpeningWindow::generate() {
-    const int k = shapes_->currentIndex();
+    const int k = shapes_->current();
     OpeningInput in = opening_defaults(k);
     const std::vector<int> used = k == kRectangleOpening ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0, 2, 3};
     for (size_t i = 0; i < used.size(); ++i) in.boxes.set(in.boxes.boxes()[i].name, text_of(boxes_[used[i]]));

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "builders/opening_section.h"
-#include "builders/shape_sketch.h"
-#include "ui/canvas_picture.h"
+#include "ui/shape_chooser.h"
 #include "ui/window_context.h"
 
 namespace nuv {
@@ -20,7 +19,7 @@ class OpeningWindow : public QWidget {
 public:
     OpeningWindow(WindowContext context, QWidget* owner);
 
-    QComboBox* shape_list() const { return shapes_; }
+    QComboBox* shape_list() const { return shapes_->list(); }
     // The four boxes top first: the first size ("Section Dim B" or "Section
     // Dim D"), the second size, "Location X(mm)", "Location Y(mm)".
     QLineEdit* box(int index) const { return boxes_[index]; }
@@ -37,9 +36,7 @@ private:
     void show_shape();
 
     WindowContext context_;
-    QComboBox* shapes_ = nullptr;
-    CanvasPicture* picture_ = nullptr;
-    ShapeSketch sketch_;
+    ShapeChooser* shapes_ = nullptr;
     QLabel* captions_[4] = {};
     QLineEdit* boxes_[4] = {};
 };

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/form_parts.h"
+#include "ui/shape_chooser.h"
 
 namespace nuv {
 
@@ -15,12 +16,9 @@ SteelSectionWindow::SteelSectionWindow(WindowContext context, QWidget* owner)
     setObjectName("Form13");
     setWindowTitle("Build Steel Section");
 
-    shapes_ = new QComboBox;
-    shapes_->setObjectName("SectionShape");
-    for (int k = 0; k < kSteelShapeCount; ++k) shapes_->addItem(qt(steel_shape_name(k)));
-    picture_ = new CanvasPicture(240, 190);
-    picture_->setObjectName("Image1");
-    picture_->set_drawing([this](Canvas& c) { draw_shape_sketch(c, sketch_); });
+    std::vector<std::string> names;
+    for (int k = 0; k < kSteelShapeCount; ++k) names.push_back(steel_shape_name(k));
+    shapes_ = new ShapeChooser(names);
     // Steel dimensions carry no group in the builder's record.
     dimensions_ = new DimensionBoxes("Section Dimension", "");
 
@@ -31,11 +29,7 @@ SteelSectionWindow::SteelSectionWindow(WindowContext context, QWidget* owner)
     angle_row->addWidget(angle_);
 
     auto* left = new QVBoxLayout;
-    auto* shape_row = new QHBoxLayout;
-    shape_row->addWidget(new QLabel("Section Shape"));
-    shape_row->addWidget(shapes_, 1);
-    left->addLayout(shape_row);
-    left->addWidget(picture_);
+    left->addWidget(shapes_);
     left->addStretch();
     auto* right = new QVBoxLayout;
     right->addWidget(dimensions_);
@@ -48,7 +42,7 @@ SteelSectionWindow::SteelSectionWindow(WindowContext context, QWidget* owner)
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
     lay_out_window(this, {left, right}, {gen, close_button});
 
-    connect(shapes_, &QComboBox::currentIndexChanged, this, &SteelSectionWindow::show_shape);
+    connect(shapes_->list(), &QComboBox::currentIndexChanged, this, &SteelSectionWindow::show_shape);
     show_shape();
 }
 
@@ -58,19 +52,18 @@ void SteelSectionWindow::showEvent(QShowEvent* event) {
 }
 
 void SteelSectionWindow::show_shape() {
-    const int k = shapes_->currentIndex();
-    sketch_ = steel_shape_sketch(k);
-    picture_->update();
+    const int k = shapes_->current();
+    shapes_->show_sketch(steel_shape_sketch(k));
     dimensions_->show_record(steel_section_defaults(k).boxes);
 }
 
 QLineEdit* SteelSectionWindow::box(const std::string& name) const {
     if (name == "angle") return angle_;
-    return dimensions_->box(steel_section_defaults(shapes_->currentIndex()).boxes, name);
+    return dimensions_->box(steel_section_defaults(shapes_->current()).boxes, name);
 }
 
 void SteelSectionWindow::generate() {
-    SteelSectionInput in = steel_section_defaults(shapes_->currentIndex());
+    SteelSectionInput in = steel_section_defaults(shapes_->current());
     for (const BuilderBox& b : in.boxes.boxes()) in.boxes.set(b.name, text_of(box(b.name)));
     if (!run_window_command(context_.dialogs, [&] { build_steel_section(context_.model, in); })) return;
     context_.section_changed();

@@ -7,9 +7,8 @@
 #include <QWidget>
 #include <string>
 
-#include "builders/shape_sketch.h"
 #include "builders/steel_section.h"
-#include "ui/canvas_picture.h"
+#include "ui/shape_chooser.h"
 #include "ui/dimension_boxes.h"
 #include "ui/window_context.h"
 
@@ -20,7 +19,7 @@ class SteelSectionWindow : public QWidget {
 public:
     SteelSectionWindow(WindowContext context, QWidget* owner);
 
-    QComboBox* shape_list() const { return shapes_; }
+    QComboBox* shape_list() const { return shapes_->list(); }
     // The box holding parameter `name` of the selected shape (null when the
     // shape has none); "angle" is "Section Angle".
     QLineEdit* box(const std::string& name) const;
@@ -36,9 +35,7 @@ private:
     void show_shape();
 
     WindowContext context_;
-    QComboBox* shapes_ = nullptr;
-    CanvasPicture* picture_ = nullptr;
-    ShapeSketch sketch_;
+    ShapeChooser* shapes_ = nullptr;
     DimensionBoxes* dimensions_ = nullptr;
     QLineEdit* angle_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/form_parts.h"
+#include "ui/shape_chooser.h"
 
 namespace nuv {
 
@@ -20,19 +21,12 @@ TypicalSectionWindow::TypicalSectionWindow(WindowContext context, QWidget* owner
     setObjectName("Form2");
     setWindowTitle("Build Typical Section");
 
-    shapes_ = new QComboBox;
-    shapes_->setObjectName("SectionShape");
-    for (int k = 0; k < kTypicalShapeCount; ++k) shapes_->addItem(qt(typical_shape_name(k)));
-    picture_ = new CanvasPicture(240, 190);
-    picture_->setObjectName("Image1");
-    picture_->set_drawing([this](Canvas& c) { draw_shape_sketch(c, sketch_); });
+    std::vector<std::string> names;
+    for (int k = 0; k < kTypicalShapeCount; ++k) names.push_back(typical_shape_name(k));
+    shapes_ = new ShapeChooser(names);
 
     auto* left = new QVBoxLayout;
-    auto* shape_row = new QHBoxLayout;
-    shape_row->addWidget(new QLabel("Section Shape"));
-    shape_row->addWidget(shapes_, 1);
-    left->addLayout(shape_row);
-    left->addWidget(picture_);
+    left->addWidget(shapes_);
     left->addWidget(properties_group());
     left->addStretch();
 
@@ -48,7 +42,7 @@ TypicalSectionWindow::TypicalSectionWindow(WindowContext context, QWidget* owner
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
     lay_out_window(this, {left, right}, {gen, close_button});
 
-    connect(shapes_, &QComboBox::currentIndexChanged, this, &TypicalSectionWindow::show_shape);
+    connect(shapes_->list(), &QComboBox::currentIndexChanged, this, &TypicalSectionWindow::show_shape);
     show_shape();
 }
 
@@ -105,9 +99,8 @@ void TypicalSectionWindow::showEvent(QShowEvent* event) {
 }
 
 void TypicalSectionWindow::show_shape() {
-    const int k = shapes_->currentIndex();
-    sketch_ = typical_shape_sketch(k);
-    picture_->update();
+    const int k = shapes_->current();
+    shapes_->show_sketch(typical_shape_sketch(k));
 
     rebar_group_->hide();
     const TypicalSectionInput defaults = typical_section_defaults(k);
@@ -128,20 +121,20 @@ void TypicalSectionWindow::show_shape() {
 }
 
 QLineEdit* TypicalSectionWindow::box(const std::string& name) const {
-    const TypicalSectionInput defaults = typical_section_defaults(shapes_->currentIndex());
+    const TypicalSectionInput defaults = typical_section_defaults(shapes_->current());
     if (!defaults.boxes.has(name)) return nullptr;
     if (QLineEdit* dim = dimensions_->box(defaults.boxes, name)) return dim;
     return kept_.at(name);
 }
 
 QString TypicalSectionWindow::caption(const std::string& name) const {
-    const TypicalSectionInput defaults = typical_section_defaults(shapes_->currentIndex());
+    const TypicalSectionInput defaults = typical_section_defaults(shapes_->current());
     if (const QLabel* label = dimensions_->caption(defaults.boxes, name)) return label->text();
     return defaults.boxes.has(name) ? qt(defaults.boxes.box(name).caption) : QString();
 }
 
 TypicalSectionInput TypicalSectionWindow::input() const {
-    TypicalSectionInput in = typical_section_defaults(shapes_->currentIndex());
+    TypicalSectionInput in = typical_section_defaults(shapes_->current());
     for (const BuilderBox& b : in.boxes.boxes()) in.boxes.set(b.name, text_of(box(b.name)));
     return in;
 }

@@ -11,9 +11,8 @@
 #include <map>
 #include <string>
 
-#include "builders/shape_sketch.h"
 #include "builders/typical_section.h"
-#include "ui/canvas_picture.h"
+#include "ui/shape_chooser.h"
 #include "ui/dimension_boxes.h"
 #include "ui/window_context.h"
 
@@ -24,7 +23,7 @@ class TypicalSectionWindow : public QWidget {
 public:
     TypicalSectionWindow(WindowContext context, QWidget* owner);
 
-    QComboBox* shape_list() const { return shapes_; }
+    QComboBox* shape_list() const { return shapes_->list(); }
     // The box holding parameter `name` of the selected shape; null when the
     // shape has no such parameter.
     QLineEdit* box(const std::string& name) const;
@@ -46,9 +45,7 @@ private:
     TypicalSectionInput input() const;
 
     WindowContext context_;
-    QComboBox* shapes_ = nullptr;
-    CanvasPicture* picture_ = nullptr;
-    ShapeSketch sketch_;
+    ShapeChooser* shapes_ = nullptr;
     DimensionBoxes* dimensions_ = nullptr;
     std::map<std::string, QLineEdit*> kept_;  // boxes outside "Section Dimension"
     std::array<QLabel*, 3> row_captions_{};
