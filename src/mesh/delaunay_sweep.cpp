@@ -73,8 +73,11 @@ void InsertionSweep::plain_sweep() {
 // new ones (circle not yet known), those due to retire and those whose
 // circle holds the point. The others would only be looked at, which matters
 // solely to the circle a flat triangle inherits; so this runs only while no
-// flat triangle is open, and it ends with the circle the plain sweep would
-// have looked at last.
+// flat triangle is open. The circle it leaves for the next insertion is that
+// of the last triangle it looked at, which may not be the plain sweep's last:
+// that is harmless, because a flat triangle made now is looked at first next
+// time only if no older triangle is left open, and then every open triangle
+// was due here and looked at in the plain sweep's order.
 void InsertionSweep::due_sweep(int insertion) {
     due_ = fresh_;
     while (!book_.retire_queue.empty() && book_.retire_queue.top().first < xp_) {
@@ -90,7 +93,6 @@ void InsertionSweep::due_sweep(int insertion) {
     }
     std::sort(due_slots_.begin(), due_slots_.end());
 
-    int last = 0;  // slot of the last triangle looked at
     for (const int slot : due_slots_) {
         if (slot > ntri_) break;  // moved down and done already
         const int j = slot;
@@ -98,7 +100,6 @@ void InsertionSweep::due_sweep(int insertion) {
         // A triangle moved into slot j is looked at next if it is due.
         while (open_.contains(j) && book_.mark[book_.id_of[j]] == insertion) {
             book_.mark[book_.id_of[j]] = 0;
-            last = j;
             const bool last_slot = j == ntri_;
             if (examine(j) != kRemoved) break;
             if (last_slot) {
@@ -107,13 +108,6 @@ void InsertionSweep::due_sweep(int insertion) {
             }
         }
         if (ended) break;
-    }
-    // Open triangles above the last slot looked at would have come later.
-    const int q = open_.prev(ntri_);
-    if (q > 0 && q >= last) {
-        xc_ = d_.Triangle[q].xc;
-        yc_ = d_.Triangle[q].yc;
-        r_ = d_.Triangle[q].r;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "mesh/slot_set.h"
 
 #include <bit>
-#include <algorithm>
 #include <cstddef>
 
 namespace nuv {
@@ -47,24 +46,6 @@ int SlotSet::next_after_word(std::size_t word) const {
     }
     const std::size_t found = (block << 6) + std::countr_zero(bits);
     return static_cast<int>((found << 6) + std::countr_zero(words_[found]));
-}
-
-int SlotSet::prev(int from) const {
-    if (from < 0 || words_.empty()) return -1;
-    std::size_t word = std::min(static_cast<std::size_t>(from) >> 6, words_.size() - 1);
-    const int bit = (static_cast<std::size_t>(from) >> 6) == word ? (from & 63) : 63;
-    const std::uint64_t here = words_[word] & (~std::uint64_t{0} >> (63 - bit));
-    if (here != 0) return static_cast<int>((word << 6) + 63 - std::countl_zero(here));
-    if (word == 0) return -1;
-    --word;
-    std::size_t block = word >> 6;
-    std::uint64_t bits = summary_[block] & (~std::uint64_t{0} >> (63 - (word & 63)));
-    while (bits == 0) {
-        if (block == 0) return -1;
-        bits = summary_[--block];
-    }
-    const std::size_t found = (block << 6) + 63 - std::countl_zero(bits);
-    return static_cast<int>((found << 6) + 63 - std::countl_zero(words_[found]));
 }
 
 }  // namespace nuv

@@ -25,9 +25,6 @@ public:
         return next_after_word(word);
     }
 
-    // The largest member <= from, or -1 when there is none.
-    int prev(int from) const;
-
 private:
     int next_after_word(std::size_t word) const;
     void reserve_for(int slot);

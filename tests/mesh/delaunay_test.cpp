@@ -128,5 +128,32 @@ TEST(DelaunayTest, MatchesThePlainSweepWithFlatTriangles) {
     EXPECT_GT(warned_sets, 0);
 }
 
+// Two columns of points on a coarse lattice less than a unit across, just
+// below y = 0: the super-triangle's centre, cut to a whole number, lands so
+// that its bottom row runs through a row of points, which makes triangles
+// with all corners on that row, and the older triangles retire so early that
+// such a triangle can be the first one looked at in an insertion. It then
+// takes the circle the previous insertion looked at last, and that circle
+// decides whether it retires or is warned about again. Duplicate points and
+// repeated x and y come with the lattice.
+TEST(DelaunayTest, MatchesThePlainSweepOnTinyLattices) {
+    std::mt19937 rng(11);
+    const double widths[] = {0.1, 0.2, 0.25, 0.5, 1.0};
+    int warned_sets = 0;
+    for (int set = 0; set < 10000; ++set) {
+        const double w = widths[rng() % 5], step = 0.125 * (1 + rng() % 2);
+        const double x0 = 0.125 * (static_cast<int>(rng() % 25) - 12), y0 = -0.125 * (rng() % 13);
+        std::vector<dVertex> pts;
+        for (int k = 0; k < 4 + set % 9; ++k) pts.push_back({x0 + w * (rng() % 2), y0 - step * (rng() % 5)});
+        RecordingMessages messages;
+        const auto tris = triangulate(pts, messages);
+        int coincident = 0;
+        ASSERT_EQ(tris, reference_triangulate(pts, &coincident)) << set;
+        ASSERT_EQ(static_cast<int>(messages.texts.size()), coincident) << set;
+        warned_sets += coincident > 0;
+    }
+    EXPECT_GT(warned_sets, 0);
+}
+
 }  // namespace
 }  // namespace nuv

@@ -97,8 +97,11 @@ inline std::vector<Tri> reference_triangulate(std::vector<dVertex> v, int* coinc
                     e[a] = e[b] = {0, 0};
                     break;
                 }
-        for (auto [a, b] : e)
-            if (a != 0) t[++ntri] = {a, b, i};
+        for (auto [a, b] : e) {
+            if (a == 0) continue;
+            if (static_cast<size_t>(ntri) + 1 >= t.size()) t.resize(2 * t.size());  // duplicate points
+            t[++ntri] = {a, b, i};
+        }
     }
     int i = 0;
     do {
