@@ -1,6 +1,10 @@
 #pragma once
-// The two uniaxial stress-strain laws. Strains and stresses are positive in
-// compression.
+// The uniaxial stress-strain laws and the one table that says which law a
+// fibre kind follows and with which constants. Strains and stresses are
+// positive in compression. A new law means a new FibreLaw, its entries in the
+// functions below, and their tests; nothing else chooses a law.
+
+#include "model/records.h"
 
 namespace nuv {
 
@@ -32,5 +36,65 @@ inline double steel_stress(double ES, double FY, double ey, double EE) {
 // Steel: elastic up to the yield strain FY / ES, perfectly plastic beyond,
 // alike in tension and compression.
 inline void STEEL01(double ES, double FY, double EE, double& SS) { SS = steel_stress(ES, FY, FY / ES, EE); }
+
+// The law a fibre follows.
+enum class FibreLaw : unsigned char {
+    kKeptStress,  // unknown kind: the stress it had is summed as it is
+    kConcrete,    // core and cover concrete: CONCRETE01
+    kSteel,       // structural steel and bars: STEEL01 at kSteelLawModulus
+};
+
+// A fibre's law with the two constants its stress needs: the strength (FC,
+// FY1, or the kept stress) and the characteristic strain (EPS_0 of
+// concrete, the yield strain FY1 / kSteelLawModulus of steel).
+struct FibreLawConstants {
+    FibreLaw law = FibreLaw::kKeptStress;
+    double strength = 0.0;
+    double strain = 0.0;
+};
+
+inline FibreLaw law_of_kind(int TY) {
+    switch (TY) {
+        case kCoreConcrete:
+        case kCoverConcrete: return FibreLaw::kConcrete;
+        case kStructuralSteel:
+        case kRebar: return FibreLaw::kSteel;
+        default: return FibreLaw::kKeptStress;
+    }
+}
+
+inline FibreLawConstants law_constants(const TFIB& f) {
+    switch (law_of_kind(f.TY)) {
+        case FibreLaw::kConcrete: return {FibreLaw::kConcrete, f.FC, f.EPS_0};
+        case FibreLaw::kSteel: return {FibreLaw::kSteel, f.FY1, f.FY1 / kSteelLawModulus};
+        case FibreLaw::kKeptStress: break;
+    }
+    return {FibreLaw::kKeptStress, f.STRESS, 0.0};
+}
+
+// Stress at strain eps. This is the solvers' inner loop: keep it branch-light.
+inline double law_stress(FibreLaw law, double strength, double strain, double eps) {
+    switch (law) {
+        case FibreLaw::kConcrete: {
+            double ss;
+            CONCRETE01(strength, strain, eps, ss);
+            return ss;
+        }
+        case FibreLaw::kSteel: return steel_stress(kSteelLawModulus, strength, strain, eps);
+        case FibreLaw::kKeptStress: break;
+    }
+    return strength;
+}
+
+// The largest compressive and tensile stress the law carries (MPa): the
+// ends of the axial range. A kept stress is not a capacity.
+inline double compressive_capacity(const FibreLawConstants& c) {
+    return c.law == FibreLaw::kKeptStress ? 0.0 : c.strength;
+}
+inline double tensile_capacity(const FibreLawConstants& c) { return c.law == FibreLaw::kSteel ? c.strength : 0.0; }
+
+// The modulus the elastic section stiffness weights a fibre with: its own E,
+// set from its material entry when the fibres get their materials.
+inline double stiffness_modulus(const TFIB& f) { return f.E; }
 
 }  // namespace nuv

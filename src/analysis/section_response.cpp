@@ -8,19 +8,8 @@ namespace {
 
 inline double plane_strain(const Vector3& abc, double x, double y) { return abc[2] * x + abc[1] + abc[3] * y; }
 
-// Stress of a packed fibre at strain eps; the steel's yield strain was
-// worked out when packing.
 inline double packed_stress(const PackedSection& sec, int k, double eps) {
-    switch (sec.law[k]) {
-        case FibreLaw::kConcrete: {
-            double ss;
-            CONCRETE01(sec.strength[k], sec.strain[k], eps, ss);
-            return ss;
-        }
-        case FibreLaw::kSteel: return steel_stress(kSteelLawModulus, sec.strength[k], sec.strain[k], eps);
-        case FibreLaw::kKeptStress: break;
-    }
-    return sec.strength[k];
+    return law_stress(sec.law[k], sec.strength[k], sec.strain[k], eps);
 }
 
 }  // namespace
@@ -60,7 +49,7 @@ Matrix3 section_stiffness(const Model& m) {
     double w0 = 0.0, wx = 0.0, wy = 0.0, wxx = 0.0, wyy = 0.0, wxy = 0.0;
     for (int i = 1; i <= m.NFIB; ++i) {
         const TFIB& f = m.FIB[i];
-        const double w = f.E * f.AREA;
+        const double w = stiffness_modulus(f) * f.AREA;
         w0 += w;
         wx += w * f.X;
         wy += w * f.Y;
@@ -87,8 +76,11 @@ void CALC_NMAX(const Model& m, AnalysisWorkingSet& ws) {
     double concrete = 0.0, steel = 0.0;
     for (int i = 1; i <= m.NFIB; ++i) {
         const TFIB& f = m.FIB[i];
-        if (f.TY == kCoreConcrete) concrete += f.AREA * f.FC;
-        if (f.TY == kStructuralSteel || f.TY == kRebar) steel += f.AREA * f.FY1;
+        const FibreLawConstants c = law_constants(f);
+        // Cover concrete spalls: it does not count towards the squash load.
+        if (law_of_kind(f.TY) == FibreLaw::kConcrete && f.TY != kCoverConcrete)
+            concrete += f.AREA * compressive_capacity(c);
+        steel += f.AREA * tensile_capacity(c);
     }
     ws.P_MAX = (concrete + steel) / 1000.0;
     ws.P_MIN = -steel / 1000.0;

@@ -1,6 +1,5 @@
 #include "analysis/working_set.h"
 
-#include "analysis/material_laws.h"
 #include "analysis/section_response.h"
 
 namespace nuv {
@@ -20,25 +19,10 @@ void pack_section(const Model& m, AnalysisWorkingSet& ws) {
         p.x[k] = f.X;
         p.y[k] = f.Y;
         p.area[k] = f.AREA;
-        switch (f.TY) {
-            case kCoreConcrete:
-            case kCoverConcrete:
-                p.law[k] = FibreLaw::kConcrete;
-                p.strength[k] = f.FC;
-                p.strain[k] = f.EPS_0;
-                break;
-            case kStructuralSteel:
-            case kRebar:
-                p.law[k] = FibreLaw::kSteel;
-                p.strength[k] = f.FY1;
-                p.strain[k] = f.FY1 / kSteelLawModulus;
-                break;
-            default:
-                p.law[k] = FibreLaw::kKeptStress;
-                p.strength[k] = f.STRESS;
-                p.strain[k] = 0.0;
-                break;
-        }
+        const FibreLawConstants c = law_constants(f);
+        p.law[k] = c.law;
+        p.strength[k] = c.strength;
+        p.strain[k] = c.strain;
     }
     p.cx.resize(m.NCFIB);
     p.cy.resize(m.NCFIB);

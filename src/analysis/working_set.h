@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "analysis/material_laws.h"
 #include "model/model.h"
 
 namespace nuv {
@@ -15,13 +16,6 @@ namespace nuv {
 using Matrix3 = std::array<std::array<double, 4>, 4>;
 // Entries 1..3 used; entries 0 and 4 stay 0.
 using Vector3 = std::array<double, 5>;
-
-// Stress law of a packed fibre.
-enum class FibreLaw : unsigned char {
-    kKeptStress,  // unknown kind: the stress it had when packed is summed as it is
-    kConcrete,    // TY 1 and 4
-    kSteel,       // TY 2 and 3
-};
 
 // The fibres and control points as the inner loop reads them, in index order
 // (element i - 1 is fibre i), packed once per command by pack_section.

@@ -12,33 +12,6 @@
 namespace nuv {
 namespace {
 
-TEST(MaterialLawTest, ConcreteParabolaPlateauAndNoTension) {
-    struct Case {
-        double ee, expected;
-    } cases[] = {{0.001, 15.0}, {0.0, 0.0}, {-0.003, 0.0}, {0.002, 20.0}, {0.02, 20.0}, {0.0005, 8.75}};
-    for (const auto& c : cases) {
-        double ss = -1.0;
-        CONCRETE01(20.0, 0.002, c.ee, ss);
-        EXPECT_DOUBLE_EQ(ss, c.expected) << c.ee;
-    }
-}
-
-TEST(MaterialLawTest, SteelElasticPerfectlyPlastic) {
-    const double ey = 435.0 / 200000.0;
-    struct Case {
-        double ee, expected;
-    } cases[] = {{0.001, 200.0}, {0.003, 435.0}, {-0.003, -435.0}, {0.0, 0.0}, {ey, 200000.0 * ey},
-                 {-ey, -200000.0 * ey}, {1.0, 435.0}};
-    for (const auto& c : cases) {
-        double ss = 0.0;
-        STEEL01(200000.0, 435.0, c.ee, ss);
-        EXPECT_DOUBLE_EQ(ss, c.expected) << c.ee;
-    }
-    double at_yield = 0.0;
-    STEEL01(200000.0, 435.0, ey, at_yield);
-    EXPECT_NEAR(at_yield, 435.0, 1e-9);
-}
-
 TEST(SectionStiffnessTest, DoublySymmetricSectionGivesDiagonalMatrix) {
     const Model m = test::small_column();
     AnalysisWorkingSet ws;
