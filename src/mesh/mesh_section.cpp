@@ -5,7 +5,7 @@
 #include "mesh/mesh_nodes.h"
 #include "model/materials.h"
 #include "model/properties.h"
-#include "model/view_fit.h"
+#include "model/section_extents.h"
 
 namespace nuv {
 
@@ -23,14 +23,13 @@ double parse_mesh_size(const std::string& text) {
     return size;
 }
 
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, double view_width,
-                  double view_height) {
+void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages) {
     const double size = parse_mesh_size(mesh_size_text);
     CLEAR_MESH(m);
     m.MESH_SIZE_TEXT = mesh_size_text;
     m.MESH_SIZE_INPUT = size;
     m.MESH_SIZE = size;
-    CALC_POLY_ZONE(m, view_width, view_height);
+    CALC_SECTION_EXTENTS(m);
     if (!(planned_node_count(m) <= kMaxMeshNodes))
         throw MeshSizeError("Mesh Size " + mesh_size_text + " is too small for this section");
 
@@ -50,20 +49,6 @@ void mesh_section(Model& m, const std::string& mesh_size_text, Messages& message
     GEN_USER_DEFINE_SECTION(m);
     GEN_FIB_MAT(m);
     CALC_AREA_RATIO(m);
-}
-
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages) {
-    const double x0 = m.VIEW_X0, y0 = m.VIEW_Y0, scale = m.VIEW_SCALE;
-    struct RestoreView {
-        Model& m;
-        double x0, y0, scale;
-        ~RestoreView() {
-            m.VIEW_X0 = x0;
-            m.VIEW_Y0 = y0;
-            m.VIEW_SCALE = scale;
-        }
-    } restore{m, x0, y0, scale};
-    mesh_section(m, mesh_size_text, messages, 1.0, 1.0);
 }
 
 }  // namespace nuv

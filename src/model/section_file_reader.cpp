@@ -5,7 +5,7 @@
 #include "common/fields.h"
 #include "common/parse.h"
 #include "model/properties.h"
-#include "model/view_fit.h"
+#include "model/section_extents.h"
 
 namespace nuv {
 
@@ -262,18 +262,18 @@ void GET_PARA(int& RS, int& RE, const TextLines& DATA, const std::string& RSTR, 
     RE = std::max(last_line(DATA, ESTR), 0);
 }
 
-void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA, double view_width, double view_height) {
+void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA) {
     // Read into a copy so that a refused file leaves the model as it was.
     Model scratch = m;
     SectionReader(scratch, DATA).read();
     m = std::move(scratch);
     CALC_POLY_CENTER_POINT(m);
     CALC_STEEL_SECTION_AREA(m);
-    CALC_POLY_ZONE(m, view_width, view_height);
+    CALC_SECTION_EXTENTS(m);
 }
 
-void load_section_file(Model& m, const std::string& path, double view_width, double view_height) {
-    LOAD_NUV_SEC_DATA(m, read_text_file(path), view_width, view_height);
+void load_section_file(Model& m, const std::string& path) {
+    LOAD_NUV_SEC_DATA(m, read_text_file(path));
 }
 
 }  // namespace nuv

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "model/view_fit.h"
+#include "view/view_fit.h"
 #include "ui/command_panel.h"
 #include "ui/icons.h"
 #include "ui/panel_status_bar.h"

@@ -13,7 +13,7 @@ namespace {
 
 Model read_section(const std::string& path) {
     Model m;
-    load_section_file(m, path, 800, 600);
+    load_section_file(m, path);
     return m;
 }
 

@@ -242,15 +242,13 @@ TEST(MeshSectionTest, NodesOfAnEarlierSectionDoNotLeakIntoTheMesh) {
     for (int i = 1; i <= steel.NFIB; ++i) EXPECT_EQ(composite.FIB[i].X, steel.FIB[i].X);
 }
 
-TEST(MeshSectionTest, FittingTheViewIsTheCallersChoice) {
+TEST(MeshSectionTest, MeshingTakesTheExtentsAndLeavesTheView) {
     Model m;
     build_default_rectangle_column(m);
     m.VIEW_SCALE = 2.5;
     NullMessages quiet;
     mesh_section(m, "100", quiet);
     EXPECT_EQ(m.VIEW_SCALE, 2.5);
-    mesh_section(m, "100", quiet, 1000, 600);
-    EXPECT_DOUBLE_EQ(m.VIEW_SCALE, 0.6 * 600 / 1000);
     EXPECT_EQ(m.XMIN, -400.0);
     EXPECT_EQ(m.YMAX, 500.0);
 }
