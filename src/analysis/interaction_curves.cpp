@@ -56,6 +56,7 @@ PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Mess
     const double p_max = ws.P_MAX, p_min = ws.P_MIN;
 
     PmCurve c;
+    c.ANG = ANG;
     c.P_MAX = p_max;
     c.P_MIN = p_min;
     for (auto* v : {&c.PM_P, &c.PM_MX, &c.PM_MY, &c.PM_M}) v->assign(2 * n + 3, 0.0);
@@ -100,6 +101,7 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
     pack_section(m, ws);
 
     MmCurve c;
+    c.AXIAL_FORCE = AXIAL_FORCE;
     c.MM_MX.assign(steps + 1, 0.0);
     c.MM_MY.assign(steps + 1, 0.0);
     for (int i = 0; i <= steps; ++i) {

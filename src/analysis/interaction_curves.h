@@ -20,6 +20,7 @@ namespace nuv {
 // 2n + 2 repeats point 1. kN and kN·m, compression positive; PM_M is the
 // signed resultant moment, negative on the second half.
 struct PmCurve {
+    double ANG = 0.0;  // bending angle of the run, degrees
     std::vector<double> PM_P, PM_MX, PM_MY, PM_M;
     double P_MAX = 0.0;  // kN, as left in the working set
     double P_MIN = 0.0;
@@ -31,6 +32,7 @@ struct PmCurve {
 // Points 0..MM_STEPS of a Myy-Mzz run, θ = i·360/MM_STEPS; the last repeats
 // the first.
 struct MmCurve {
+    double AXIAL_FORCE = 0.0;  // kN, compression positive
     std::vector<double> MM_MX, MM_MY;
 };
 
