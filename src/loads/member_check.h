@@ -49,8 +49,8 @@ struct MemberCheckOutcome {
 // integer of i / NFORCE × 100 before combination i is solved, and back to 0
 // at the end. With no combinations nothing changes, kNoCombinationsMessage
 // is reported and the result is empty.
-std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver& solve, Messages& messages,
-                  const ProgressCallback& progress);
+std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver& solve,
+                                               Messages& messages, const ProgressCallback& progress);
 
 // The solver of the section's fibres: CALC_LOAD_FRACTION_TYPE1 on the
 // section packed in ws, "Singular matrix." going to msgs.
@@ -60,7 +60,7 @@ LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& ms
 // section without fibres is refused (AnalysisRefused) before anything
 // changes; otherwise the fibres are packed into ws and every combination is
 // solved by section_solver.
-std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws, const CheckMinima& minima, Messages& messages,
-                  const ProgressCallback& progress);
+std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws, const CheckMinima& minima,
+                                               Messages& messages, const ProgressCallback& progress);
 
 }  // namespace nuv
