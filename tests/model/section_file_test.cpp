@@ -175,6 +175,13 @@ TEST(SectionFileTest, ReadingMergesIntoTheModel) {
     EXPECT_EQ(m.CRIT_COMB, 0);
 }
 
+// 100 steel polygons of a million points each, in 300 lines.
+TextLines hundred_huge_polygons() {
+    TextLines data;
+    for (int k = 0; k < 100; ++k) data.insert(data.end(), {"STEELPOLY START", "NPOINT,1000000", "STEELPOLY END"});
+    return data;
+}
+
 TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
     struct Case {
         TextLines data;
@@ -192,6 +199,18 @@ TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
         {{"GEN START", "USE_STEEL,x", "GEN END"}, "Line 2: 'x' is not a valid integer value"},
         {{"GEN START", "MESH_SIZE,1" + std::string(50, ','), "GEN END"}, "Line 2: more than 50 fields"},
         {{"STEEL MAT START", "NSTEELMAT,1", "STEELMAT,1,S"}, ""},  // no end tag: not read, accepted
+        {{"POLY START", "NPOINT,3", "PT,1,+-5,3", "POLY END"}, "Line 3: '+-5' is not a valid floating point value"},
+        // A table shorter than the grade chosen from it.
+        {{"GEN START", "USE_REBAR,4", "GEN END", "STEEL MAT START", "NSTEELMAT,3", "STEEL MAT END"},
+         "Line 5: NSTEELMAT 3 has no entry 5 for USE_REBAR 4"},
+        {{"CONC MAT START", "NCONCMAT,2", "CONC MAT END", "GEN START", "USE_CONC,16", "GEN END"},
+         "Line 2: NCONCMAT 2 has no entry 17 for USE_CONC 16"},
+        {{"GEN START", "USE_COVER,3", "GEN END", "COVER MAT START", "NCOVERMAT,3", "COVER MAT END"},
+         "Line 5: NCOVERMAT 3 has no entry 4 for USE_COVER 3"},
+        // Counts far beyond what the file holds.
+        {hundred_huge_polygons(), "Line 2: NPOINT 1000000 is more than the file holds"},
+        {{"REBAR START", "NBAR,600", "REBAR END", "CHECKLOADING START", "NFORCE,600", "CHECKLOADING END"},
+         "Line 5: NFORCE 600 is more than the file holds"},
     };
     for (const Case& c : cases) {
         Model m = full_model();
