@@ -25,6 +25,9 @@ double parse_mesh_size(const std::string& text) {
 
 void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages) {
     const double size = parse_mesh_size(mesh_size_text);
+    // Every fibre takes its material from a grade choice; none may be left
+    // without a stress law.
+    if (const std::string missing = missing_grade_entry(m); !missing.empty()) throw MeshRefused(missing);
     CLEAR_MESH(m);
     m.MESH_SIZE_TEXT = mesh_size_text;
     m.MESH_SIZE_INPUT = size;

@@ -10,10 +10,16 @@
 
 namespace nuv {
 
-// A mesh size the mesher refuses; the message is ready to show.
-class MeshSizeError : public std::runtime_error {
+// A section the mesher refuses; the message is ready to show.
+class MeshRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A mesh size the mesher refuses.
+class MeshSizeError : public MeshRefused {
+public:
+    using MeshRefused::MeshRefused;
 };
 
 // The typed mesh size as a number. Throws ConversionError when the text is
@@ -21,8 +27,9 @@ public:
 double parse_mesh_size(const std::string& text);
 
 // Meshes the section at the typed mesh size; the view is left as it is. A
-// text that is not a positive number is refused before anything changes, so
-// the previous mesh stays. A size so fine that the node count would exceed
+// text that is not a positive number, or a grade choice without an entry in
+// its material table, is refused before anything changes, so the previous
+// mesh stays. A size so fine that the node count would exceed
 // what the counts can hold throws MeshSizeError after the old mesh is
 // cleared. Warnings of the triangulator go to `messages`.
 void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages);

@@ -218,6 +218,17 @@ TEST(MeshSectionTest, RefusedMeshSizeKeepsThePreviousMesh) {
     EXPECT_THROW(mesh_section(m, "abc", quiet), ConversionError);
     EXPECT_THROW(mesh_section(m, "0", quiet), MeshSizeError);
     EXPECT_THROW(mesh_section(m, "-5", quiet), MeshSizeError);
+    // Bars whose grade has no entry in a shortened steel table.
+    Model short_table = m;
+    short_table.NSTEELMAT = 3;
+    short_table.USE_REBAR = 4;
+    try {
+        mesh_section(short_table, "100", quiet);
+        ADD_FAILURE() << "meshed bars without a material";
+    } catch (const MeshRefused& e) {
+        EXPECT_STREQ(e.what(), "The rebar grade 5 is not in the steel table of 3 entries.");
+    }
+    EXPECT_EQ(short_table.NFIB, nfib);
     EXPECT_EQ(m.NFIB, nfib);
     EXPECT_EQ(m.MESH_SIZE_TEXT, "100");
 
