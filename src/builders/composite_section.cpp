@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "builders/concrete_layouts.h"
+#include "builders/finite_section.h"
 #include "builders/steel_section.h"
 #include "model/properties.h"
 
@@ -199,11 +200,13 @@ void build_composite_section(Model& m, const CompositeSectionInput& input) {
     ConcreteParts concrete = is_filled_tube(k) ? filled_concrete(k, r) : reinforced_concrete(k, r);
     std::optional<TPOLYSHAPE> steel = steel_polygon(k, r);
 
-    place_concrete(m, std::move(concrete));
-    m.SEL_BAR.clear();
-    if (steel) place_steel(m, std::move(*steel));
-    CALC_POLY_CENTER_POINT(m);
-    CALC_STEEL_SECTION_AREA(m);
+    build_finite(m, [&](Model& s) {
+        place_concrete(s, std::move(concrete));
+        s.SEL_BAR.clear();
+        if (steel) place_steel(s, std::move(*steel));
+        CALC_POLY_CENTER_POINT(s);
+        CALC_STEEL_SECTION_AREA(s);
+    });
 }
 
 }  // namespace nuv

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "builders/concrete_layouts.h"
+#include "builders/finite_section.h"
 #include "builders/typical_shapes.h"
 #include "model/properties.h"
 
@@ -280,9 +281,11 @@ void build_typical_section(Model& m, const TypicalSectionInput& input) {
     const double angle = r.number("angle");
     if (angle != 0.0) rotate_parts(parts, angle);
 
-    CLEAR_MODEL(m);
-    place_concrete(m, std::move(parts));
-    CALC_POLY_CENTER_POINT(m);
+    build_finite(m, [&](Model& s) {
+        CLEAR_MODEL(s);
+        place_concrete(s, std::move(parts));
+        CALC_POLY_CENTER_POINT(s);
+    });
 }
 
 void build_default_rectangle_column(Model& m) { build_typical_section(m, typical_section_defaults()); }

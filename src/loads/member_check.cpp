@@ -1,5 +1,7 @@
 #include "loads/member_check.h"
 
+#include <cmath>
+
 #include "analysis/load_fraction.h"
 #include "common/format.h"
 
@@ -15,6 +17,9 @@ std::optional<double> solve_guarded(const LoadFractionSolver& solve, const TFORC
     } catch (const std::exception&) {
         fraction.reset();
     }
+    // A load fraction that is not a number (a singular section) is a failure
+    // too: it must not pass for the critical one.
+    if (fraction && !std::isfinite(*fraction)) fraction.reset();
     if (!fraction) messages.message("case Error:" + format_int(index));
     return fraction;
 }

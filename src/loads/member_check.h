@@ -22,7 +22,8 @@ struct CheckMinima {
 
 // Solves one combination: P in kN, positive in compression, MX and MY in
 // kN·m. Returns its load fraction, or nothing when the solve fails; an
-// exception thrown by the solver counts as a failure too.
+// exception thrown by the solver or a fraction that is not finite counts as
+// a failure too.
 using LoadFractionSolver =
     std::function<std::optional<double>(double P, double MX, double MY, const CheckMinima& minima)>;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -88,17 +89,19 @@ TEST(MemberCheckTest, CriticalIsTheSmallestAndTheLastAmongEquals) {
 }
 
 TEST(MemberCheckTest, AFailedSolveRecords999AndTheCheckGoesOn) {
-    Model m = with_combinations(std::vector<TFORCE>(4));
-    FakeSolver solver({1.5, std::nullopt, -1.0 /* throws */, 1000.0});
+    Model m = with_combinations(std::vector<TFORCE>(6));
+    FakeSolver solver({1.5, std::nullopt, -1.0 /* throws */, 1000.0, NAN, -INFINITY});
     RecordingMessages messages;
     const auto outcome = check_member(m, CheckMinima{}, solver.function(), messages, nullptr);
     ASSERT_TRUE(outcome);
-    EXPECT_EQ(outcome->failed, (std::vector<int>{2, 3}));
-    EXPECT_EQ(outcome->CRIT_COMB, 1);
-    EXPECT_EQ(messages.texts, (std::vector<std::string>{"case Error:2", "case Error:3"}));
+    EXPECT_EQ(outcome->failed, (std::vector<int>{2, 3, 5, 6}));
+    EXPECT_EQ(outcome->CRIT_COMB, 1) << "a fraction that is not a number is never the critical one";
+    EXPECT_EQ(messages.texts,
+              (std::vector<std::string>{"case Error:2", "case Error:3", "case Error:5", "case Error:6"}));
     EXPECT_EQ(m.FORCE[2].LOAD_FRACTION, kFailedLoadFraction);
     EXPECT_EQ(m.FORCE[3].LOAD_FRACTION, 999.0);
     EXPECT_EQ(m.FORCE[4].LOAD_FRACTION, 1000.0);
+    EXPECT_EQ(m.FORCE[6].LOAD_FRACTION, 999.0);
     EXPECT_EQ(m.CRIT_COMB, 1);
 }
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "builders/typical_section.h"
 #include "common/fields.h"
+#include "common/format.h"
 #include "golden.h"
 #include "model/polygon_fixtures.h"
 
@@ -229,6 +232,18 @@ TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
         EXPECT_EQ(m.CRIT_COMB, 1);
         EXPECT_EQ(m.CONC_POLY.CX, before.CONC_POLY.CX);
         EXPECT_EQ(m.XMAX, before.XMAX);
+    }
+}
+
+TEST(SectionFileTest, AValueThatIsNotFiniteIsNeverWritten) {
+    for (const auto& spoil : std::vector<std::function<void(Model&)>>{
+             [](Model& m) { m.BAR[3].X = INFINITY; },
+             [](Model& m) { m.CONC_POLY.PT[1].Y = NAN; },
+             [](Model& m) { m.STEEL_MAT[2].FY = -INFINITY; },
+         }) {
+        Model m = full_model();
+        spoil(m);
+        EXPECT_THROW(SAVE_NUV_SEC_DATA(m), NonFiniteValue);
     }
 }
 
