@@ -51,6 +51,7 @@ ConcreteParts reinforced_concrete(int k, const BoxReader& r) {
     r.require_core(c, "c", h, r.label("H"));
     if (!is_circle(k)) r.require_core(c, "c", b, r.label("B"));
     const BarRow x = read_row(r, "X");
+    r.require_layers_inside("LX", x.layers, x.count, c, s, h, r.label("H"));
 
     ConcreteParts parts;
     if (is_circle(k)) {
@@ -62,6 +63,8 @@ ConcreteParts reinforced_concrete(int k, const BoxReader& r) {
     parts.outline = rectangle_outline(b, h);
     parts.core = rectangle_inset(b, h, c);
     const BarRow y = read_row(r, "Y");
+    // Y rows run up the sides of a column, along the top of a beam.
+    r.require_layers_inside("LY", y.layers, y.count, c, s, is_beam(k) ? h : b, r.label(is_beam(k) ? "H" : "B"));
     if (is_beam(k)) {
         for (const auto& [row, name] : {std::pair{x, "NX"}, std::pair{y, "NY"}})
             r.require(row.layers == 0 || row.count != 1, name,
