@@ -24,7 +24,7 @@ int run_mm(CommandContext& ctx) {
     prepare_analysis(m, analysis, messages);
     AnalysisWorkingSet ws;
     ctx.results.mm = run_mm_analysis_command(m, ws, axial, messages);
-    emit_result(ctx, options, GEN_MM_CURVE_TEXT(*ctx.results.mm), messages);
+    emit_result(ctx, options, GEN_MM_CURVE_TEXT(finite_curve(*ctx.results.mm)), messages);
     return kExitOk;
 }
 

@@ -50,7 +50,7 @@ int run_mphi(CommandContext& ctx) {
     prepare_analysis(m, analysis, messages);
     AnalysisWorkingSet ws;
     ctx.results.m_phi = run_m_phi_analysis(m, ws, read_m_phi_settings(axis, negative, axial, eps, steps), messages);
-    emit_result(ctx, options, GEN_M_fai_CURVE_TEXT(*ctx.results.m_phi), messages);
+    emit_result(ctx, options, GEN_M_fai_CURVE_TEXT(finite_curve(*ctx.results.m_phi)), messages);
     return kExitOk;
 }
 

@@ -26,7 +26,7 @@ int run_pm(CommandContext& ctx) {
     AnalysisWorkingSet ws;
     ctx.results.pm = run_pm_analysis_command(m, ws, angle ? PmDirection::kWithAngle : PmDirection::kMxx,
                                              angle.value_or(""), messages);
-    emit_result(ctx, options, GEN_PM_CURVE_TEXT(*ctx.results.pm), messages);
+    emit_result(ctx, options, GEN_PM_CURVE_TEXT(finite_curve(*ctx.results.pm)), messages);
     return kExitOk;
 }
 

@@ -22,7 +22,7 @@ int run_pmm(CommandContext& ctx) {
     prepare_analysis(m, analysis, messages);
     AnalysisWorkingSet ws;
     ctx.results.pmm = run_pmm_surface(m, ws, messages);
-    emit_result(ctx, options, GEN_PM_CURVE_TEXT(*ctx.results.pmm), messages);
+    emit_result(ctx, options, GEN_PM_CURVE_TEXT(finite_curve(*ctx.results.pmm)), messages);
     return kExitOk;
 }
 

@@ -48,6 +48,8 @@ PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Mess
     require_fibres(m);
     const int n = m.PM_STEPS;
     if (n < 2) throw AnalysisRefused("The P-M analysis needs at least 2 axial force steps.");
+    if (n > kMaxPmSteps)
+        throw AnalysisRefused("The P-M analysis takes at most " + std::to_string(kMaxPmSteps) + " axial force steps.");
     pack_section(m, ws);
 
     const double s1 = std::sin(ANG * kDegree), c1 = std::cos(ANG * kDegree);
@@ -98,6 +100,8 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
     require_fibres(m);
     const int steps = m.MM_STEPS;
     if (steps < 1) throw AnalysisRefused("The Myy-Mzz analysis needs at least 1 angle step.");
+    if (steps > kMaxMmSteps)
+        throw AnalysisRefused("The Myy-Mzz analysis takes at most " + std::to_string(kMaxMmSteps) + " angle steps.");
     pack_section(m, ws);
 
     MmCurve c;

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "analysis/curve_values.h"
 #include "analysis/working_set.h"
 #include "model/model.h"
 #include "platform/messages.h"
@@ -17,6 +18,11 @@ struct PmmSurface {
     std::array<std::vector<double>, 7> PMM_P, PMM_MX, PMM_MY;
 
     int point_count() const { return n > 0 ? 2 * n + 2 : 0; }
+    bool finite() const {
+        for (int r = 0; r < 7; ++r)
+            if (!all_finite({&PMM_P[r], &PMM_MX[r], &PMM_MY[r]})) return false;
+        return true;
+    }
 };
 
 // "Run": SEC_KIND from the outline, then the six P-M runs (the fibre

@@ -121,6 +121,7 @@ void AnalysisWindow::show_text(TextLines lines) {
 void AnalysisWindow::run_pm_analysis() {
     run_guarded_command(dialogs_, messages_, [this] {
         results_.pm = run_pm_analysis_command(model_, ws_, pm_direction(), text_of(moment_angle_), messages_);
+        if (!results_.pm->finite()) messages_.message(kNonFiniteCurveMessage);
         show_text(GEN_PM_CURVE_TEXT(*results_.pm));
         picture_->draw([&m = model_, curve = *results_.pm, marks = marks()](Canvas& canvas) {
             GEN_PM_CURVE_IMAGE(canvas, curve, load_marks(m, marks), m.DESIGN_CODE);
@@ -131,6 +132,7 @@ void AnalysisWindow::run_pm_analysis() {
 void AnalysisWindow::run_mm_analysis() {
     run_guarded_command(dialogs_, messages_, [this] {
         results_.mm = run_mm_analysis_command(model_, ws_, text_of(axial_force_), messages_);
+        if (!results_.mm->finite()) messages_.message(kNonFiniteCurveMessage);
         show_text(GEN_MM_CURVE_TEXT(*results_.mm));
         picture_->draw([&m = model_, curve = *results_.mm, marks = marks()](Canvas& canvas) {
             GEN_MM_CURVE_IMAGE(canvas, curve, load_marks(m, marks), m.DESIGN_CODE);

@@ -91,6 +91,7 @@ void MomentCurvatureWindow::run_m_phi_analysis() {
             about_y_->isChecked() ? MPhiAxis::kAboutY : MPhiAxis::kAboutX, negative_->isChecked(),
             text_of(axial_force_), text_of(max_strain_), text_of(steps_));
         results_.m_phi = nuv::run_m_phi_analysis(model_, ws_, settings, messages_);
+        if (!results_.m_phi->finite()) messages_.message(kNonFiniteCurveMessage);
         show_lines(text_, GEN_M_fai_CURVE_TEXT(*results_.m_phi));
         picture_->draw([curve = *results_.m_phi](Canvas& canvas) { GEN_M_fai_CURVE_IMAGE(canvas, curve); });
     });

@@ -40,6 +40,22 @@ private slots:
         QVERIFY(f.dialogs.messages.empty());
     }
 
+    // A singular section: the message says so and the plot shows no curve.
+    void curveThatIsNotANumberIsReported() {
+        AnalysisFixture f;
+        Model& m = f.model();
+        CLEAR_MODEL(m);
+        m.BAR = {TBAR{}, TBAR{0.0, 0.0, 25.0}};
+        m.NBAR = 1;
+        NullMessages quiet;
+        mesh_section(m, "100", quiet);
+        auto* w = f.form<AnalysisWindow>("Form3");
+        click(w, "RunPmAnalysis");
+        const auto& shown = f.dialogs.messages;
+        QVERIFY(std::find(shown.begin(), shown.end(), kNonFiniteCurveMessage) != shown.end());
+        QVERIFY(contains(plot_texts(w), "No curve to plot."));
+    }
+
     // "M with Angle" with 45 runs the curve at -45 and labels the plot so;
     // "Myy" runs at -90.
     void typedAngleIsNegated() {
