@@ -29,9 +29,9 @@ double parse_mesh_size(const std::string& text);
 // Meshes the section at the typed mesh size; the view is left as it is. A
 // text that is not a positive number, or a grade choice without an entry in
 // its material table, is refused before anything changes, so the previous
-// mesh stays. A size so fine that the node count would exceed
-// what the counts can hold throws MeshSizeError after the old mesh is
-// cleared. Warnings of the triangulator go to `messages`.
+// mesh stays. So does a size so fine that the section would get more
+// than about two million fibres: MeshSizeError names the smallest size
+// allowed. Warnings of the triangulator go to `messages`.
 void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages);
 
 }  // namespace nuv

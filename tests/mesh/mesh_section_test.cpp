@@ -232,8 +232,18 @@ TEST(MeshSectionTest, RefusedMeshSizeKeepsThePreviousMesh) {
     EXPECT_EQ(m.NFIB, nfib);
     EXPECT_EQ(m.MESH_SIZE_TEXT, "100");
 
-    EXPECT_THROW(mesh_section(m, "1e-9", quiet), MeshSizeError);
-    EXPECT_EQ(m.NFIB, 0);
+    // Sizes that would make millions of fibres name the smallest size allowed
+    // and keep the mesh.
+    for (const char* tiny : {"1e-9", "0.1", "0.5"}) {
+        try {
+            mesh_section(m, tiny, quiet);
+            ADD_FAILURE() << "meshed at " << tiny;
+        } catch (const MeshSizeError& e) {
+            EXPECT_NE(std::string(e.what()).find("the smallest Mesh Size for this section is 0.90"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(m.NFIB, nfib);
+    }
 }
 
 TEST(MeshSectionTest, NodesOfAnEarlierSectionDoNotLeakIntoTheMesh) {
