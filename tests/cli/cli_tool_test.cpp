@@ -7,6 +7,7 @@
 #include "builders/builder_input.h"
 #include "cli/cli_runner.h"
 #include "common/fields.h"
+#include "common/format.h"
 #include "common/parse.h"
 #include "common/text_file.h"
 #include "mesh/mesh_section.h"
@@ -75,6 +76,10 @@ TEST(CliToolTest, FailuresGiveTheirExitStatus) {
          "nuvsec t: Mesh Size 0.001 is too small\n"},
         {[] { throw AnalysisRefused("The section has no fibres: mesh it first."); }, cli::kExitInputError,
          "nuvsec t: The section has no fibres: mesh it first.\n"},
+        {[] { throw MeshRefused("There is no material C90 in the concrete table."); }, cli::kExitInputError,
+         "nuvsec t: There is no material C90 in the concrete table.\n"},
+        {[] { throw NonFiniteValue("Nothing was written: X is INF."); }, cli::kExitInputError,
+         "nuvsec t: Nothing was written: X is INF.\n"},
         {[] { throw std::logic_error("index 7 out of range"); }, cli::kExitInternalError,
          "nuvsec t: internal error: index 7 out of range\n"},
         {[] { throw std::runtime_error("not a refusal"); }, cli::kExitInternalError,
