@@ -1,5 +1,5 @@
 #pragma once
-// The text a window shows for an exception that stopped a command.
+// The texts a window shows for a command that did not run.
 
 #include <exception>
 #include <string>
@@ -9,5 +9,8 @@ namespace nuv {
 // A UserError's own text; for any other exception, a bug, "Internal error: "
 // and its what(), so it is not mistaken for a refusal of the input.
 std::string failure_text(const std::exception& e);
+
+// What a control says whose command comes with a feature not built yet.
+inline constexpr const char* kNotAvailableYet = "This command is not available yet.";
 
 }  // namespace nuv

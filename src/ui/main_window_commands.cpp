@@ -3,13 +3,14 @@
 
 #include <QTabWidget>
 
-#include "view/pointer_tools.h"
 #include "model/properties.h"
 #include "model/rebar_tools.h"
-#include "view/view_transform.h"
+#include "ui/command_failure.h"
 #include "ui/command_panel.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
+#include "view/pointer_tools.h"
+#include "view/view_transform.h"
 
 namespace nuv {
 
@@ -123,10 +124,11 @@ void MainWindow::register_commands() {
     c[kAssignPropertiesItem] = [this] { run(panel_->mesh_tab_active() ? kAssignMeshTypeButton : kAssignRebarButton); };
     c[kAboutItem] = shows(kAboutWindow);
 
-    // Controls whose commands come with features not built yet do nothing.
+    // Controls whose commands come with features not built yet say so: a
+    // click that does nothing reads as broken.
     for (const char* control : {kXtractTool, kAlignXButton, kAlignYButton, kAlignDirButton,
                                 kImportCadButton, kImportDxfButton, kExportDxfButton})
-        c[control] = [] {};
+        c[control] = [this] { messages_.message(kNotAvailableYet); };
 }
 
 }  // namespace nuv
