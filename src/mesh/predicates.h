@@ -1,17 +1,18 @@
 #pragma once
 // Orientation and in-circle tests whose signs are exact: evaluated in
 // floating point when the rounding error provably cannot change the sign,
-// else exactly with expansions. Exact for finite coordinates of magnitude
-// up to kMaxExactCoordinate that are zero or at least kMinExactCoordinate
-// (beyond that, partial products overflow or leave the normal range).
-// Templates take any point with members x and y.
+// else exactly with expansions. Exact while no partial product overflows or
+// leaves the normal range: for coordinates below 1e70 in magnitude that are
+// zero or at least kMinExactCoordinate. Points to triangulate are kept below
+// kMaxExactCoordinate, which leaves room for super-triangle corners far
+// beyond them. Templates take any point with members x and y.
 
 namespace nuv {
 
-constexpr double kMaxExactCoordinate = 1e60;
+constexpr double kMaxExactCoordinate = 1e30;
 constexpr double kMinExactCoordinate = 1e-50;
 
-// Whether a coordinate lies where the predicates are exact.
+// Whether a coordinate of a point to triangulate lies in that range.
 bool in_exact_range(double v);
 
 // +1 when a, b, c turn counter-clockwise, -1 clockwise, 0 on one line.
