@@ -11,6 +11,7 @@
 #include "analysis/moment_curvature.h"
 #include "analysis/pmm_surface.h"
 #include "analysis/section_response.h"
+#include "reports/pmm_scene.h"
 #include "builders/typical_section.h"
 #include "mesh/mesh_section.h"
 

@@ -10,7 +10,7 @@
 #include "model/model.h"
 #include "model/properties.h"
 #include "model/rebar_tools.h"
-#include "model/view_fit.h"
+#include "view/view_fit.h"
 #include "reports/section_drawing.h"
 #include "ui/painter_canvas.h"
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/curve_values.h"
+#include "analysis/load_fraction.h"
 #include "cli.h"
 #include "common/text_file.h"
 #include "output.h"
@@ -34,6 +36,14 @@ void mesh_at(Model& m, const std::optional<std::string>& size, const std::string
 // Sets the step counts and meshes the section with the grade choices it
 // holds, at the given mesh size or the one stored in it.
 void prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages);
+
+// The curve of a run, refused (AnalysisRefused) when a solve left a point
+// that is not a number: such a table must not pass for a result.
+template <typename Curve>
+const Curve& finite_curve(const Curve& curve) {
+    if (!curve.finite()) throw AnalysisRefused(kNonFiniteCurveMessage);
+    return curve;
+}
 
 // Prints every distinct message of the run to the error stream as a warning.
 void report_warnings(CommandContext& ctx, const RecordingMessages& messages);

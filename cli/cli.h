@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "loads/analysis_results.h"
+
 namespace nuv::cli {
 
 // Exit statuses.
@@ -26,6 +28,7 @@ struct CommandContext {
     std::ostream& out;
     std::ostream& err;
     std::string name;  // the command's name, for messages
+    AnalysisResults results{};  // what the command's runs produced
 };
 
 struct Command {

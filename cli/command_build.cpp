@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "common/parse.h"
 #include "model/section_file.h"
-#include "model/view_fit.h"
+#include "model/section_extents.h"
 #include "output.h"
 #include "section_argument.h"
 
@@ -116,7 +116,7 @@ int run_build(CommandContext& ctx) {
 
     Model m = into ? load_section_argument(*into) : Model{};
     kind.build(m, k, boxes);
-    CALC_POLY_ZONE(m, kViewWidth, kViewHeight);
+    CALC_SECTION_EXTENTS(m);
     emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
     return kExitOk;
 }

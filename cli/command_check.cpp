@@ -8,6 +8,7 @@
 #include "common/format.h"
 #include "loads/force_table.h"
 #include "loads/member_check.h"
+#include "reports/critical_comb_values.h"
 #include "loads/sample_load_file.h"
 #include "output.h"
 #include "section_argument.h"
@@ -82,7 +83,7 @@ int run_check(CommandContext& ctx) {
     RecordingMessages messages;
     prepare_analysis(m, analysis, messages);
     AnalysisWorkingSet ws;
-    check_member(m, ws, minima, messages, nullptr);
+    ctx.results.check = check_member(m, ws, minima, messages, nullptr);
     const std::optional<CriticalCombValues> critical = critical_comb_values(m);
     std::string text = lines_text(SAVE_FORCE_CSV_FILE(m));
     if (critical) text += "\n" + critical_text(*critical);

@@ -1,5 +1,5 @@
-#include "analysis/analysis_commands.h"
-#include "analysis/curve_text.h"
+#include "inputs/analysis_inputs.h"
+#include "reports/curve_text.h"
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
@@ -23,8 +23,8 @@ int run_mm(CommandContext& ctx) {
     RecordingMessages messages;
     prepare_analysis(m, analysis, messages);
     AnalysisWorkingSet ws;
-    const MmCurve curve = run_mm_analysis_command(m, ws, axial, messages);
-    emit_result(ctx, options, GEN_MM_CURVE_TEXT(curve), messages);
+    ctx.results.mm = run_mm_analysis_command(m, ws, axial, messages);
+    emit_result(ctx, options, GEN_MM_CURVE_TEXT(finite_curve(*ctx.results.mm)), messages);
     return kExitOk;
 }
 

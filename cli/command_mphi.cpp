@@ -1,5 +1,5 @@
-#include "analysis/analysis_commands.h"
-#include "analysis/curve_text.h"
+#include "inputs/analysis_inputs.h"
+#include "reports/curve_text.h"
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
@@ -49,9 +49,8 @@ int run_mphi(CommandContext& ctx) {
     RecordingMessages messages;
     prepare_analysis(m, analysis, messages);
     AnalysisWorkingSet ws;
-    const MPhiCurve curve =
-        run_m_phi_analysis(m, ws, read_m_phi_settings(axis, negative, axial, eps, steps), messages);
-    emit_result(ctx, options, GEN_M_fai_CURVE_TEXT(curve), messages);
+    ctx.results.m_phi = run_m_phi_analysis(m, ws, read_m_phi_settings(axis, negative, axial, eps, steps), messages);
+    emit_result(ctx, options, GEN_M_fai_CURVE_TEXT(finite_curve(*ctx.results.m_phi)), messages);
     return kExitOk;
 }
 

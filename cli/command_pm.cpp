@@ -1,5 +1,5 @@
-#include "analysis/analysis_commands.h"
-#include "analysis/curve_text.h"
+#include "inputs/analysis_inputs.h"
+#include "reports/curve_text.h"
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
@@ -24,9 +24,9 @@ int run_pm(CommandContext& ctx) {
     RecordingMessages messages;
     prepare_analysis(m, analysis, messages);
     AnalysisWorkingSet ws;
-    const PmCurve curve = run_pm_analysis_command(m, ws, angle ? PmDirection::kWithAngle : PmDirection::kMxx,
-                                                  angle.value_or(""), messages);
-    emit_result(ctx, options, GEN_PM_CURVE_TEXT(curve), messages);
+    ctx.results.pm = run_pm_analysis_command(m, ws, angle ? PmDirection::kWithAngle : PmDirection::kMxx,
+                                             angle.value_or(""), messages);
+    emit_result(ctx, options, GEN_PM_CURVE_TEXT(finite_curve(*ctx.results.pm)), messages);
     return kExitOk;
 }
 

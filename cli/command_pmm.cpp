@@ -1,4 +1,4 @@
-#include "analysis/curve_text.h"
+#include "reports/curve_text.h"
 #include "analysis/pmm_surface.h"
 #include "analysis_options.h"
 #include "commands.h"
@@ -21,8 +21,8 @@ int run_pmm(CommandContext& ctx) {
     RecordingMessages messages;
     prepare_analysis(m, analysis, messages);
     AnalysisWorkingSet ws;
-    const PmmSurface surface = run_pmm_surface(m, ws, messages);
-    emit_result(ctx, options, GEN_PM_CURVE_TEXT(surface), messages);
+    ctx.results.pmm = run_pmm_surface(m, ws, messages);
+    emit_result(ctx, options, GEN_PM_CURVE_TEXT(finite_curve(*ctx.results.pmm)), messages);
     return kExitOk;
 }
 

@@ -4,7 +4,7 @@
 #include "builders/typical_section.h"
 #include "common/fields.h"
 #include "model/section_file.h"
-#include "model/view_fit.h"
+#include "model/section_extents.h"
 
 namespace nuv::cli {
 
@@ -12,11 +12,11 @@ Model load_section_argument(const std::string& section) {
     Model m;
     if (section == "default") {
         build_default_rectangle_column(m);
-        CALC_POLY_ZONE(m, kViewWidth, kViewHeight);
+        CALC_SECTION_EXTENTS(m);
         return m;
     }
     try {
-        load_section_file(m, section, kViewWidth, kViewHeight);
+        load_section_file(m, section);
     } catch (const LineError& e) {
         throw std::runtime_error(section + ": " + e.what());
     }

@@ -11,11 +11,6 @@
 
 namespace nuv::cli {
 
-// Drawing size assumed for the view fit that loading and building do; the
-// command line has no drawing, but the fit also sets the steel centroid.
-constexpr double kViewWidth = 800.0;
-constexpr double kViewHeight = 600.0;
-
 // The SECTION argument's usage line, shared by the commands' help texts.
 inline constexpr const char* kSectionHelp =
     "SECTION is a section file (.sec) or the word \"default\" for the default\n"

@@ -48,6 +48,8 @@ PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Mess
     require_fibres(m);
     const int n = m.PM_STEPS;
     if (n < 2) throw AnalysisRefused("The P-M analysis needs at least 2 axial force steps.");
+    if (n > kMaxPmSteps)
+        throw AnalysisRefused("The P-M analysis takes at most " + std::to_string(kMaxPmSteps) + " axial force steps.");
     pack_section(m, ws);
 
     const double s1 = std::sin(ANG * kDegree), c1 = std::cos(ANG * kDegree);
@@ -56,6 +58,7 @@ PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Mess
     const double p_max = ws.P_MAX, p_min = ws.P_MIN;
 
     PmCurve c;
+    c.ANG = ANG;
     c.P_MAX = p_max;
     c.P_MIN = p_min;
     for (auto* v : {&c.PM_P, &c.PM_MX, &c.PM_MY, &c.PM_M}) v->assign(2 * n + 3, 0.0);
@@ -97,9 +100,12 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
     require_fibres(m);
     const int steps = m.MM_STEPS;
     if (steps < 1) throw AnalysisRefused("The Myy-Mzz analysis needs at least 1 angle step.");
+    if (steps > kMaxMmSteps)
+        throw AnalysisRefused("The Myy-Mzz analysis takes at most " + std::to_string(kMaxMmSteps) + " angle steps.");
     pack_section(m, ws);
 
     MmCurve c;
+    c.AXIAL_FORCE = AXIAL_FORCE;
     c.MM_MX.assign(steps + 1, 0.0);
     c.MM_MY.assign(steps + 1, 0.0);
     for (int i = 0; i <= steps; ++i) {

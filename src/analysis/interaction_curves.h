@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "analysis/curve_values.h"
 #include "analysis/working_set.h"
 #include "model/model.h"
 #include "platform/messages.h"
@@ -20,26 +21,39 @@ namespace nuv {
 // 2n + 2 repeats point 1. kN and kN·m, compression positive; PM_M is the
 // signed resultant moment, negative on the second half.
 struct PmCurve {
+    double ANG = 0.0;  // bending angle of the run, degrees
     std::vector<double> PM_P, PM_MX, PM_MY, PM_M;
     double P_MAX = 0.0;  // kN, as left in the working set
     double P_MIN = 0.0;
 
     int steps() const { return PM_P.size() < 3 ? 0 : static_cast<int>(PM_P.size() - 3) / 2; }
     int point_count() const { return PM_P.empty() ? 0 : static_cast<int>(PM_P.size()) - 1; }
+    // False when a solve left a point that is not a number (a singular section).
+    bool finite() const { return all_finite({&PM_P, &PM_MX, &PM_MY, &PM_M}); }
 };
 
 // Points 0..MM_STEPS of a Myy-Mzz run, θ = i·360/MM_STEPS; the last repeats
 // the first.
 struct MmCurve {
+    double AXIAL_FORCE = 0.0;  // kN, compression positive
     std::vector<double> MM_MX, MM_MY;
+
+    bool finite() const { return all_finite({&MM_MX, &MM_MY}); }
 };
 
-// Refuses (AnalysisRefused) a section without fibres or PM_STEPS < 2. Packs
+// The most steps a run takes: far beyond any use, small enough that a typo
+// cannot run for hours or overflow the point counts.
+constexpr int kMaxPmSteps = 10000;
+constexpr int kMaxMmSteps = 3600;
+
+// Refuses (AnalysisRefused) a section without fibres or PM_STEPS outside
+// 2..kMaxPmSteps. Packs
 // the section, sets ws.P_MAX/P_MIN and solves with minima 0; neither sets
 // SEC_KIND nor refreshes the fibre materials.
 PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Messages& msgs);
 
-// Refuses a section without fibres or MM_STEPS < 1. AXIAL_FORCE in kN.
+// Refuses a section without fibres or MM_STEPS outside 1..kMaxMmSteps.
+// AXIAL_FORCE in kN.
 MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FORCE, Messages& msgs);
 
 // The moments in direction (SINA, COSA) that put the load (NN, MX, MY) on

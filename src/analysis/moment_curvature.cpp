@@ -46,6 +46,8 @@ Type2Result CALC_LOAD_FRACTION_type2(Model& m, AnalysisWorkingSet& ws, double P,
 MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSettings& settings, Messages& msgs) {
     require_fibres(m);
     if (settings.steps < 0) throw AnalysisRefused("The number of M-Phi steps must not be negative.");
+    if (settings.steps > kMaxMPhiSteps)
+        throw AnalysisRefused("The M-Phi analysis takes at most " + std::to_string(kMaxMPhiSteps) + " steps.");
     MPhiCurve c;
     c.zone = GET_FIB_ZONE(m);
     pack_section(m, ws);

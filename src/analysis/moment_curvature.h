@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "analysis/curve_values.h"
 #include "analysis/working_set.h"
 #include "model/model.h"
 #include "platform/messages.h"
@@ -50,14 +51,17 @@ struct MPhiSettings {
 // the origin.
 struct MPhiCurve {
     std::vector<double> MPHI_M, MPHI_PHI;
+    bool finite() const { return all_finite({&MPHI_M, &MPHI_PHI}); }
     // Largest and smallest control-point strain of each step's final solve.
     std::vector<double> step_eps_max, step_eps_min;
     FibZone zone;
     double direction_angle = 0.0;  // degrees, for the plot
 };
 
+constexpr int kMaxMPhiSteps = 100000;
+
 // "Run M-Phi Analysis". Refuses a section without fibres or control points
-// and a negative step count. Packs the section; does not touch SEC_KIND or
+// and a step count outside 0..kMaxMPhiSteps. Packs the section; does not touch SEC_KIND or
 // the fibre materials.
 MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSettings& settings, Messages& msgs);
 

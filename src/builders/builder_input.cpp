@@ -42,7 +42,15 @@ std::string BuilderInput::label(const std::string& name) const {
 
 double BoxReader::number(const std::string& name) const { return parse_double(input_.text(name)); }
 
-int BoxReader::whole(const std::string& name) const { return parse_int(input_.text(name)); }
+int BoxReader::whole(const std::string& name) const {
+    // A count that is not a whole number is named, unlike a dimension: the
+    // box is not obvious from "'1e12' is not a valid integer value".
+    try {
+        return parse_int(input_.text(name));
+    } catch (const ConversionError& e) {
+        throw BuilderInputError(name, label(name) + ": " + e.what());
+    }
+}
 
 double BoxReader::positive(const std::string& name) const {
     const double v = number(name);
@@ -59,6 +67,7 @@ double BoxReader::not_negative(const std::string& name) const {
 int BoxReader::count(const std::string& name) const {
     const int v = whole(name);
     require(v >= 0, name, "must not be negative");
+    require(v <= kMaxBoxCount, name, "must not be more than " + std::to_string(kMaxBoxCount));
     return v;
 }
 
@@ -75,6 +84,14 @@ void BoxReader::require(bool ok, const std::string& name, const std::string& rea
 void BoxReader::require_core(double cover, const std::string& cover_name, double span,
                              const std::string& span_text) const {
     require(2.0 * cover < span, cover_name, "leaves no core; it must be less than half of " + span_text);
+}
+
+void BoxReader::require_layers_inside(const std::string& layers_name, int layers, int bars_per_layer, double cover,
+                                      double spacer, double span, const std::string& span_text) const {
+    if (layers <= 1 || bars_per_layer <= 0) return;
+    require(2.0 * (cover + (layers - 1) * spacer) < span, layers_name,
+            std::to_string(layers) + " layers reach past the centre of the section; the cover plus " +
+                std::to_string(layers - 1) + " spacers must be less than half of " + span_text);
 }
 
 }  // namespace nuv

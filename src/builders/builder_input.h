@@ -65,6 +65,10 @@ private:
     std::vector<BuilderBox> boxes_;
 };
 
+// The largest count a box may hold (bars per row, layers): far beyond any
+// section, small enough that a typo cannot claim all memory.
+constexpr int kMaxBoxCount = 1000;
+
 // Reads the boxes of a record as numbers and refuses values that cannot
 // make a section. Conversion failures throw ConversionError; refusals throw
 // BuilderInputError with "<box label>: <reason>".
@@ -76,7 +80,7 @@ public:
     int whole(const std::string& name) const;
     double positive(const std::string& name) const;      // > 0
     double not_negative(const std::string& name) const;  // >= 0
-    int count(const std::string& name) const;            // whole, >= 0
+    int count(const std::string& name) const;            // whole, 0..kMaxBoxCount
     // A diameter only matters when its row places bars.
     double diameter(const std::string& name, bool places_bars) const;
 
@@ -84,6 +88,11 @@ public:
     // Refuses a cover that leaves no core: 2·cover must stay below `span`.
     void require_core(double cover, const std::string& cover_name, double span,
                       const std::string& span_text) const;
+    // Refuses layers of bars that step inwards past the centre of `span`:
+    // cover + (layers - 1)·spacer must stay below half of it when the layers
+    // hold bars.
+    void require_layers_inside(const std::string& layers_name, int layers, int bars_per_layer, double cover,
+                               double spacer, double span, const std::string& span_text) const;
     std::string label(const std::string& name) const { return input_.label(name); }
 
 private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "builders/concrete_layouts.h"
+#include "builders/finite_section.h"
 #include "builders/steel_section.h"
 #include "model/properties.h"
 
@@ -50,6 +51,7 @@ ConcreteParts reinforced_concrete(int k, const BoxReader& r) {
     r.require_core(c, "c", h, r.label("H"));
     if (!is_circle(k)) r.require_core(c, "c", b, r.label("B"));
     const BarRow x = read_row(r, "X");
+    r.require_layers_inside("LX", x.layers, x.count, c, s, h, r.label("H"));
 
     ConcreteParts parts;
     if (is_circle(k)) {
@@ -61,6 +63,8 @@ ConcreteParts reinforced_concrete(int k, const BoxReader& r) {
     parts.outline = rectangle_outline(b, h);
     parts.core = rectangle_inset(b, h, c);
     const BarRow y = read_row(r, "Y");
+    // Y rows run up the sides of a column, along the top of a beam.
+    r.require_layers_inside("LY", y.layers, y.count, c, s, is_beam(k) ? h : b, r.label(is_beam(k) ? "H" : "B"));
     if (is_beam(k)) {
         for (const auto& [row, name] : {std::pair{x, "NX"}, std::pair{y, "NY"}})
             r.require(row.layers == 0 || row.count != 1, name,
@@ -199,11 +203,13 @@ void build_composite_section(Model& m, const CompositeSectionInput& input) {
     ConcreteParts concrete = is_filled_tube(k) ? filled_concrete(k, r) : reinforced_concrete(k, r);
     std::optional<TPOLYSHAPE> steel = steel_polygon(k, r);
 
-    place_concrete(m, std::move(concrete));
-    m.SEL_BAR.clear();
-    if (steel) place_steel(m, std::move(*steel));
-    CALC_POLY_CENTER_POINT(m);
-    CALC_STEEL_SECTION_AREA(m);
+    build_finite(m, [&](Model& s) {
+        place_concrete(s, std::move(concrete));
+        s.SEL_BAR.clear();
+        if (steel) place_steel(s, std::move(*steel));
+        CALC_POLY_CENTER_POINT(s);
+        CALC_STEEL_SECTION_AREA(s);
+    });
 }
 
 }  // namespace nuv

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "builders/finite_section.h"
 #include "builders/polygon_points.h"
 #include "model/properties.h"
 
@@ -57,10 +58,12 @@ void build_opening(Model& m, const OpeningInput& input) {
         hole = make_polygon(std::move(pts), 24);
     }
 
-    m.OPEN_SEC.assign(2, TPOLYSHAPE{});
-    m.OPEN_SEC[1] = std::move(hole);
-    m.NOPENING = 1;
-    CALC_STEEL_SECTION_AREA(m);
+    build_finite(m, [&](Model& s) {
+        s.OPEN_SEC.assign(2, TPOLYSHAPE{});
+        s.OPEN_SEC[1] = std::move(hole);
+        s.NOPENING = 1;
+        CALC_STEEL_SECTION_AREA(s);
+    });
 }
 
 }  // namespace nuv

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "builders/finite_section.h"
 #include "model/properties.h"
 
 namespace nuv {
@@ -109,10 +110,12 @@ void build_steel_section(Model& m, const SteelSectionInput& input) {
     for (const ParamDefault& p : table.params) *dim_slot(g, p.name) = r.positive(p.name);
     check_steel_shape(k, g, r);
 
-    place_steel(m, steel_shape_polygon(k, g));
-    CALC_POLY_CENTER_POINT(m);
-    CALC_STEEL_SECTION_AREA(m);
-    ROTATE_STEEL_SEC(m, angle);
+    build_finite(m, [&](Model& s) {
+        place_steel(s, steel_shape_polygon(k, g));
+        CALC_POLY_CENTER_POINT(s);
+        CALC_STEEL_SECTION_AREA(s);
+        ROTATE_STEEL_SEC(s, angle);
+    });
 }
 
 }  // namespace nuv

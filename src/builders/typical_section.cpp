@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "builders/concrete_layouts.h"
+#include "builders/finite_section.h"
 #include "builders/typical_shapes.h"
 #include "model/properties.h"
 
@@ -107,6 +108,7 @@ ConcreteParts rows_section(int k, const BoxReader& r) {
 
     ConcreteParts parts;
     const BarRow row1 = read_row(r, "1");
+    r.require_layers_inside("L1", row1.layers, row1.count, d1, s, circle ? b : h, r.label(circle ? "D" : "H"));
     if (circle) {
         parts.outline = circle_outline(b / 2, n);
         parts.core = circle_core(b / 2 - d1, n);
@@ -114,6 +116,9 @@ ConcreteParts rows_section(int k, const BoxReader& r) {
         return parts;
     }
     const BarRow row2 = read_row(r, "2");
+    // Row 2 runs up the sides of a column, along the top of a beam.
+    const bool column = k == kRectangleColumn;
+    r.require_layers_inside("L2", row2.layers, row2.count, d1, s, column ? b : h, r.label(column ? "B" : "H"));
     parts.outline = rectangle_outline(b, h);
     parts.core = rectangle_core(b, h, d1);
     // Row 3: its diameter is read before its count.
@@ -280,9 +285,11 @@ void build_typical_section(Model& m, const TypicalSectionInput& input) {
     const double angle = r.number("angle");
     if (angle != 0.0) rotate_parts(parts, angle);
 
-    CLEAR_MODEL(m);
-    place_concrete(m, std::move(parts));
-    CALC_POLY_CENTER_POINT(m);
+    build_finite(m, [&](Model& s) {
+        CLEAR_MODEL(s);
+        place_concrete(s, std::move(parts));
+        CALC_POLY_CENTER_POINT(s);
+    });
 }
 
 void build_default_rectangle_column(Model& m) { build_typical_section(m, typical_section_defaults()); }

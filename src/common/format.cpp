@@ -27,6 +27,13 @@ std::string format_fixed(double value, int decimals) {
     return with_point(buf);
 }
 
+std::string format_fixed_finite(double value, int decimals, const std::string& what) {
+    if (!std::isfinite(value))
+        throw NonFiniteValue("Nothing was written: " + what + " is " + format_fixed(value, decimals) +
+                             ", not a finite number.");
+    return format_fixed(value, decimals);
+}
+
 std::string format_sci(double value, int digits) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
     if (digits < 1) digits = 1;

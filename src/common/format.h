@@ -2,12 +2,24 @@
 // Number formatting with the system's format codes. The decimal separator is
 // always "." whatever the locale.
 
+#include <stdexcept>
 #include <string>
 
 namespace nuv {
 
 // "%0.NF": fixed, exactly `decimals` decimals, "-" for negatives.
 std::string format_fixed(double value, int decimals);
+
+// A number a file must not hold, since no reader takes it back; what() is
+// ready to show.
+class NonFiniteValue : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// format_fixed for what goes into a file: throws NonFiniteValue, naming
+// `what`, for a value that is infinite or not a number.
+std::string format_fixed_finite(double value, int decimals, const std::string& what);
 
 // "%0.NE": `digits` significant digits in all, one before the point,
 // upper-case E, the exponent's sign and at least three exponent digits

@@ -1,5 +1,7 @@
 #include "loads/force_table.h"
 
+#include <algorithm>
+
 #include "common/fields.h"
 #include "common/format.h"
 #include "common/parse.h"
@@ -34,7 +36,11 @@ TFORCE read_combination(const std::string& line, int line_number, double force_f
 void LOAD_FORCE_CSV_FILE(Model& m, const TextLines& lines, UnitSystem units) {
     const double force_factor = units == UnitSystem::NewtonMillimetre ? 0.001 : 1.0;
     const double moment_factor = units == UnitSystem::NewtonMillimetre ? 0.001 * 0.001 : 1.0;
-    const int count = lines.empty() ? 0 : static_cast<int>(lines.size()) - 1;
+    // Blank lines at the end are what editors and spreadsheets leave; they
+    // hold no combination.
+    int last = static_cast<int>(lines.size());
+    while (last > 1 && trim(lines[last - 1]).empty()) --last;
+    const int count = std::max(last - 1, 0);
     std::vector<TFORCE> combinations(static_cast<size_t>(count) + 1);
     for (int i = 1; i <= count; ++i)
         combinations[i] = read_combination(lines[i], i + 1, force_factor, moment_factor);
@@ -48,7 +54,8 @@ TextLines SAVE_FORCE_CSV_FILE(const Model& m) {
     for (int i = 1; i <= m.NFORCE; ++i) {
         const TFORCE& c = m.FORCE[i];
         std::string line = format_int(i) + "," + c.COMB_NAME + ",";
-        for (double value : {c.P, c.MX, c.MY, c.LOAD_FRACTION}) line += format_fixed(value, 3) + ",";
+        for (double value : {c.P, c.MX, c.MY, c.LOAD_FRACTION})
+            line += format_fixed_finite(value, 3, "a value of combination " + c.COMB_NAME) + ",";
         lines.push_back(std::move(line));
     }
     return lines;

@@ -1,32 +1,27 @@
 #include "loads/member_check.h"
 
+#include <cmath>
+
 #include "analysis/load_fraction.h"
 #include "common/format.h"
-#include "common/parse.h"
 
 namespace nuv {
 
-CheckMinima read_check_minima(const std::string& p_min, const std::string& mx_min, const std::string& my_min) {
-    CheckMinima minima;
-    minima.K_P = parse_double(p_min);
-    minima.K_MX = parse_double(mx_min);
-    minima.K_MY = parse_double(my_min);
-    return minima;
-}
-
 namespace {
 
-double solve_guarded(const LoadFractionSolver& solve, const TFORCE& c, const CheckMinima& minima, int index,
-                     Messages& messages) {
+std::optional<double> solve_guarded(const LoadFractionSolver& solve, const TFORCE& c, const CheckMinima& minima,
+                                    int index, Messages& messages) {
     std::optional<double> fraction;
     try {
         fraction = solve(-c.P, c.MX, c.MY, minima);
     } catch (const std::exception&) {
         fraction.reset();
     }
-    if (fraction) return *fraction;
-    messages.message("case Error:" + format_int(index));
-    return kFailedLoadFraction;
+    // A load fraction that is not a number (a singular section) is a failure
+    // too: it must not pass for the critical one.
+    if (fraction && !std::isfinite(*fraction)) fraction.reset();
+    if (!fraction) messages.message("case Error:" + format_int(index));
+    return fraction;
 }
 
 // The smallest load fraction's index; among equal smallest values the last.
@@ -43,20 +38,25 @@ int critical_combination(const Model& m) {
 
 }  // namespace
 
-bool check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver& solve, Messages& messages,
-                  const ProgressCallback& progress) {
+std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver& solve,
+                                               Messages& messages, const ProgressCallback& progress) {
     if (m.NFORCE <= 0) {
         messages.message(kNoCombinationsMessage);
-        return false;
+        return std::nullopt;
     }
     set_sec_kind(m);
+    MemberCheckOutcome outcome;
+    outcome.minima = minima;
     for (int i = 1; i <= m.NFORCE; ++i) {
         if (progress) progress(static_cast<int>(round_half_even(100.0 * i / m.NFORCE)));
-        m.FORCE[i].LOAD_FRACTION = solve_guarded(solve, m.FORCE[i], minima, i, messages);
+        const std::optional<double> fraction = solve_guarded(solve, m.FORCE[i], minima, i, messages);
+        if (!fraction) outcome.failed.push_back(i);
+        m.FORCE[i].LOAD_FRACTION = fraction.value_or(kFailedLoadFraction);
     }
     m.CRIT_COMB = critical_combination(m);
+    outcome.CRIT_COMB = m.CRIT_COMB;
     if (progress) progress(0);
-    return true;
+    return outcome;
 }
 
 LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& msgs) {
@@ -65,21 +65,13 @@ LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& ms
     };
 }
 
-bool check_member(Model& m, AnalysisWorkingSet& ws, const CheckMinima& minima, Messages& messages,
-                  const ProgressCallback& progress) {
+std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws, const CheckMinima& minima,
+                                               Messages& messages, const ProgressCallback& progress) {
     if (m.NFORCE > 0) {
         require_fibres(m);
         pack_section(m, ws);
     }
     return check_member(m, minima, section_solver(m, ws, messages), messages, progress);
-}
-
-std::optional<CriticalCombValues> critical_comb_values(const Model& m) {
-    const int c = m.CRIT_COMB;
-    if (c < 1 || c > m.NFORCE) return std::nullopt;
-    const TFORCE& f = m.FORCE[c];
-    return CriticalCombValues{format_int(c),           f.COMB_NAME,           format_fixed(f.LOAD_FRACTION, 3),
-                              format_fixed(f.P, 3), format_fixed(f.MX, 3), format_fixed(f.MY, 3)};
 }
 
 }  // namespace nuv

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/working_set.h"
 #include "model/model.h"
@@ -19,14 +20,10 @@ struct CheckMinima {
     double K_MY = 1000.0;
 };
 
-// The three minimum boxes as typed (" P_min[kN]", "Min Mxx[kNm]",
-// "Min Myy[kNm]"), converted in that order; ConversionError on the first
-// that is not a number.
-CheckMinima read_check_minima(const std::string& p_min, const std::string& mx_min, const std::string& my_min);
-
 // Solves one combination: P in kN, positive in compression, MX and MY in
 // kN·m. Returns its load fraction, or nothing when the solve fails; an
-// exception thrown by the solver counts as a failure too.
+// exception thrown by the solver or a fraction that is not finite counts as
+// a failure too.
 using LoadFractionSolver =
     std::function<std::optional<double>(double P, double MX, double MY, const CheckMinima& minima)>;
 
@@ -38,15 +35,23 @@ constexpr double kFailedLoadFraction = 999.0;
 
 inline constexpr const char* kNoCombinationsMessage = "No load combinations to check.";
 
+// What a member check leaves besides the load fractions, which it writes on
+// the combinations, and CRIT_COMB.
+struct MemberCheckOutcome {
+    CheckMinima minima;       // the minima every solve was given
+    int CRIT_COMB = 0;        // the smallest load fraction's combination
+    std::vector<int> failed;  // combinations whose solve failed, in order
+};
+
 // "Check Member": sets SEC_KIND, solves every combination with its P negated
 // and writes its LOAD_FRACTION (a failed solve reports "case Error:<i>" and
 // records kFailedLoadFraction), then sets CRIT_COMB to the smallest load
 // fraction's index, the last one among equals. Progress goes to the nearest
 // integer of i / NFORCE × 100 before combination i is solved, and back to 0
 // at the end. With no combinations nothing changes, kNoCombinationsMessage
-// is reported and the result is false.
-bool check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver& solve, Messages& messages,
-                  const ProgressCallback& progress);
+// is reported and the result is empty.
+std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver& solve,
+                                               Messages& messages, const ProgressCallback& progress);
 
 // The solver of the section's fibres: CALC_LOAD_FRACTION_TYPE1 on the
 // section packed in ws, "Singular matrix." going to msgs.
@@ -56,21 +61,7 @@ LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& ms
 // section without fibres is refused (AnalysisRefused) before anything
 // changes; otherwise the fibres are packed into ws and every combination is
 // solved by section_solver.
-bool check_member(Model& m, AnalysisWorkingSet& ws, const CheckMinima& minima, Messages& messages,
-                  const ProgressCallback& progress);
-
-// The six values that the "Critical Load Comb" group and the analysis
-// window's "Load Checking" group show for combination CRIT_COMB.
-struct CriticalCombValues {
-    std::string index;          // "%D"
-    std::string name;           // "%s"
-    std::string load_fraction;  // "%0.3f"
-    std::string P;              // "%0.3f", compression negative as stored
-    std::string MX;             // "%0.3f"
-    std::string MY;             // "%0.3f"
-};
-
-// Nothing when no check has named a combination of the current list.
-std::optional<CriticalCombValues> critical_comb_values(const Model& m);
+std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws, const CheckMinima& minima,
+                                               Messages& messages, const ProgressCallback& progress);
 
 }  // namespace nuv

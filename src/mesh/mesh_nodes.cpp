@@ -54,16 +54,16 @@ void append_edge_points(const TPOLYSHAPE& p, double mesh_size, std::vector<TNODE
     }
 }
 
-double conc_line_points(const Model& m) {
-    double total = polygon_points(m.CONC_POLY, m.MESH_SIZE);
-    for (int k = 1; k <= m.NOPENING; ++k) total += polygon_points(m.OPEN_SEC[k], m.MESH_SIZE);
-    for (int k = 1; k <= m.NREBARPOLY; ++k) total += polygon_points(m.REBAR_POLY[k], m.MESH_SIZE);
+double conc_line_points(const Model& m, double mesh_size) {
+    double total = polygon_points(m.CONC_POLY, mesh_size);
+    for (int k = 1; k <= m.NOPENING; ++k) total += polygon_points(m.OPEN_SEC[k], mesh_size);
+    for (int k = 1; k <= m.NREBARPOLY; ++k) total += polygon_points(m.REBAR_POLY[k], mesh_size);
     return total;
 }
 
-double steel_line_points(const Model& m) {
+double steel_line_points(const Model& m, double mesh_size) {
     double total = 0.0;
-    for (int k = 1; k <= m.NSTEELSEC; ++k) total += polygon_points(m.STEEL_SEC[k], m.MESH_SIZE);
+    for (int k = 1; k <= m.NSTEELSEC; ++k) total += polygon_points(m.STEEL_SEC[k], mesh_size);
     return total;
 }
 
@@ -81,12 +81,12 @@ long long edge_interior_points(double L, double mesh_size) {
     return g - 1;
 }
 
-double planned_node_count(const Model& m) {
-    const double grid = static_cast<double>(grid_divisions(m.XMAX - m.XMIN, m.MESH_SIZE)) *
-                        static_cast<double>(grid_divisions(m.YMAX - m.YMIN, m.MESH_SIZE));
+double planned_node_count(const Model& m, double mesh_size) {
+    const double grid = static_cast<double>(grid_divisions(m.XMAX - m.XMIN, mesh_size)) *
+                        static_cast<double>(grid_divisions(m.YMAX - m.YMIN, mesh_size));
     double lines = 0.0;
-    if (m.CONC_POLY.NPOINT > 0) lines += conc_line_points(m);
-    if (m.NSTEELSEC > 0) lines += steel_line_points(m);
+    if (m.CONC_POLY.NPOINT > 0) lines += conc_line_points(m, mesh_size);
+    if (m.NSTEELSEC > 0) lines += steel_line_points(m, mesh_size);
     return grid + lines;
 }
 
@@ -106,7 +106,7 @@ void GEN_MESH_GRID_NODE(Model& m) {
 }
 
 void GEN_MESH_CONC_LINE_NODE(Model& m) {
-    m.NCONCNODE = static_cast<int>(conc_line_points(m));
+    m.NCONCNODE = static_cast<int>(conc_line_points(m, m.MESH_SIZE));
     m.CONC_NODE.assign(static_cast<size_t>(m.NCONCNODE) + 1, TNODE{});
     int count = 0;
     append_edge_points(m.CONC_POLY, m.MESH_SIZE, m.CONC_NODE, count);
@@ -115,7 +115,7 @@ void GEN_MESH_CONC_LINE_NODE(Model& m) {
 }
 
 void GEN_MESH_STEEL_LINE_NODE(Model& m) {
-    m.NSTEELNODE = static_cast<int>(steel_line_points(m));
+    m.NSTEELNODE = static_cast<int>(steel_line_points(m, m.MESH_SIZE));
     m.STEEL_NODE.assign(static_cast<size_t>(m.NSTEELNODE) + 1, TNODE{});
     int count = 0;
     for (int k = 1; k <= m.NSTEELSEC; ++k) append_edge_points(m.STEEL_SEC[k], m.MESH_SIZE, m.STEEL_NODE, count);

@@ -1,19 +1,43 @@
 #include "mesh/mesh_section.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "common/format.h"
 #include "common/parse.h"
 #include "mesh/mesh_fibres.h"
 #include "mesh/mesh_nodes.h"
 #include "model/materials.h"
 #include "model/properties.h"
-#include "model/view_fit.h"
+#include "model/section_extents.h"
 
 namespace nuv {
 
 namespace {
 
-// Node, triangle and edge counts stay well inside int at this many nodes;
-// the memory of any machine runs out long before.
-constexpr double kMaxMeshNodes = 200e6;
+// About two million fibres (two triangles a node): a few seconds and a few
+// hundred megabytes to mesh, far finer than any section needs.
+constexpr double kMaxMeshNodes = 1e6;
+
+// Up to two significant digits, rounding up, as text.
+std::string two_digits_up(double v) {
+    const int exponent = static_cast<int>(std::floor(std::log10(v)));
+    const double unit = std::pow(10.0, exponent - 1);
+    return format_fixed(std::ceil(v / unit) * unit, std::max(1 - exponent, 0));
+}
+
+// The smallest mesh size, from above too_small, whose node count stays
+// within kMaxMeshNodes.
+std::string smallest_mesh_size(const Model& m, double too_small) {
+    double lo = too_small;
+    double hi = std::max({m.XMAX - m.XMIN, m.YMAX - m.YMIN, 2.0 * too_small});
+    for (int i = 0; i < 64 && planned_node_count(m, hi) > kMaxMeshNodes; ++i) hi *= 2.0;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = std::sqrt(lo * hi);
+        (planned_node_count(m, mid) <= kMaxMeshNodes ? hi : lo) = mid;
+    }
+    return two_digits_up(hi);
+}
 
 }  // namespace
 
@@ -23,16 +47,22 @@ double parse_mesh_size(const std::string& text) {
     return size;
 }
 
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, double view_width,
-                  double view_height) {
+void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages) {
     const double size = parse_mesh_size(mesh_size_text);
+    // Every fibre takes its material from a grade choice; none may be left
+    // without a stress law.
+    if (const std::string missing = missing_grade_entry(m); !missing.empty()) throw MeshRefused(missing);
+    CALC_SECTION_EXTENTS(m);
+    const double nodes = planned_node_count(m, size);
+    if (!(nodes <= kMaxMeshNodes))
+        throw MeshSizeError("Mesh Size " + trim(mesh_size_text) + " would make about " +
+                            format_code("%0.2E", 2.0 * nodes) + " fibres, more than " +
+                            format_int(static_cast<long long>(2 * kMaxMeshNodes)) +
+                            "; the smallest Mesh Size for this section is " + smallest_mesh_size(m, size));
     CLEAR_MESH(m);
     m.MESH_SIZE_TEXT = mesh_size_text;
     m.MESH_SIZE_INPUT = size;
     m.MESH_SIZE = size;
-    CALC_POLY_ZONE(m, view_width, view_height);
-    if (!(planned_node_count(m) <= kMaxMeshNodes))
-        throw MeshSizeError("Mesh Size " + mesh_size_text + " is too small for this section");
 
     GEN_MESH_GRID_NODE(m);
     // Sets that are not regenerated must not carry nodes of an earlier
@@ -50,20 +80,6 @@ void mesh_section(Model& m, const std::string& mesh_size_text, Messages& message
     GEN_USER_DEFINE_SECTION(m);
     GEN_FIB_MAT(m);
     CALC_AREA_RATIO(m);
-}
-
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages) {
-    const double x0 = m.VIEW_X0, y0 = m.VIEW_Y0, scale = m.VIEW_SCALE;
-    struct RestoreView {
-        Model& m;
-        double x0, y0, scale;
-        ~RestoreView() {
-            m.VIEW_X0 = x0;
-            m.VIEW_Y0 = y0;
-            m.VIEW_SCALE = scale;
-        }
-    } restore{m, x0, y0, scale};
-    mesh_section(m, mesh_size_text, messages, 1.0, 1.0);
 }
 
 }  // namespace nuv

@@ -10,27 +10,28 @@
 
 namespace nuv {
 
-// A mesh size the mesher refuses; the message is ready to show.
-class MeshSizeError : public std::runtime_error {
+// A section the mesher refuses; the message is ready to show.
+class MeshRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A mesh size the mesher refuses.
+class MeshSizeError : public MeshRefused {
+public:
+    using MeshRefused::MeshRefused;
 };
 
 // The typed mesh size as a number. Throws ConversionError when the text is
 // not a number and MeshSizeError when it is zero or negative.
 double parse_mesh_size(const std::string& text);
 
-// Meshes the section at the typed mesh size and fits the view to a drawing
-// surface of view_width x view_height pixels. A text that is not a positive
-// number is refused before anything changes, so the previous mesh stays.
-// A size so fine that the node count would exceed what the counts can hold
-// throws MeshSizeError after the old mesh is cleared. Warnings of the
-// triangulator go to `messages`.
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, double view_width,
-                  double view_height);
-
-// The same without a drawing surface (command line, tests): the view offsets
-// and scale stay as they were.
+// Meshes the section at the typed mesh size; the view is left as it is. A
+// text that is not a positive number, or a grade choice without an entry in
+// its material table, is refused before anything changes, so the previous
+// mesh stays. So does a size so fine that the section would get more
+// than about two million fibres: MeshSizeError names the smallest size
+// allowed. Warnings of the triangulator go to `messages`.
 void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages);
 
 }  // namespace nuv

@@ -37,6 +37,24 @@ const TMAT* fibre_material(const Model& m, const TFIB& f) {
     return &(*table)[f.MAT];
 }
 
+std::string missing_grade_entry(const Model& m) {
+    struct Choice {
+        const char* grade;
+        int position;
+        const char* table;
+        int entries;
+    };
+    for (const Choice& c : {Choice{"core concrete", m.USE_CONC, "core concrete", m.NCONCMAT},
+                            Choice{"cover concrete", m.USE_COVER, "cover concrete", m.NCOVERMAT},
+                            Choice{"rebar", m.USE_REBAR, "steel", m.NSTEELMAT},
+                            Choice{"structural steel", m.USE_STEEL, "steel", m.NSTEELMAT}}) {
+        if (c.position >= 0 && c.position < c.entries) continue;
+        return std::string("The ") + c.grade + " grade " + std::to_string(c.position + 1) + " is not in the " +
+               c.table + " table of " + std::to_string(c.entries) + " entries.";
+    }
+    return {};
+}
+
 void GEN_MAT(Model& m) {
     m.NCONCMAT = kLibraryConcreteGrades;
     m.NCOVERMAT = kLibraryConcreteGrades;

@@ -18,6 +18,10 @@ void GEN_FIB_MAT(Model& m);
 // The table entry a fibre's TY and MAT name, or null when MAT lies outside it.
 const TMAT* fibre_material(const Model& m, const TFIB& f);
 
+// Why a grade choice has no entry in its table ("The rebar grade 5 is not
+// in the steel table of 3 entries."), or empty when every choice has one.
+std::string missing_grade_entry(const Model& m);
+
 enum class MaterialTable { CoreConcrete, Steel, CoverConcrete };
 
 TMAT& material_entry(Model& m, MaterialTable table, int index);

@@ -101,7 +101,6 @@ struct Model {
     int DESIGN_CODE = 0;
     std::array<bool, 7> DISP_FLAG{};  // 1..6
     int MESH_COLOR_MODE = 0;
-    std::string ACAD_PROGID = "autocad.application.20";
 
     // View and pointer state.
     double VIEW_X0 = 0.0, VIEW_Y0 = 0.0;
@@ -113,11 +112,6 @@ struct Model {
     // Selections.
     Selection SEL_BAR;
     Selection SEL_MESH;
-
-    // Text buffers of the file readers and writers.
-    std::vector<std::string> TEXT_LIST;
-    std::vector<std::string> DXF_TEXT;
-    int DXF_HANDLE = 0;
 };
 
 // Empties the section: geometry, mesh, fibres and selections; VIEW_SCALE := 1.

@@ -21,13 +21,13 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m);
 // overwritten when their block is present and kept otherwise; the steel
 // shapes, openings and core polylines are always replaced; the mesh and the
 // fibres are never touched. New load combinations reset CRIT_COMB to 0.
-// Then the outline and steel centroids and the view fit (for a drawing area
-// of view_width x view_height pixels) are recomputed.
+// Then the outline and steel centroids and the section extents are
+// recomputed; fitting the view is the caller's (CALC_POLY_ZONE).
 // All or nothing: a number that does not convert, an index outside the table
 // its count line sized, a line before its count line, a negative count or
 // one above a million, a grade choice outside its list or a line of more than
 // kMaxFields fields throws LineError and leaves the model unchanged.
-void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA, double view_width, double view_height);
+void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA);
 
 // RS and RE := the 0-based index of the last line equal to RSTR and to ESTR
 // (whole line, case-sensitive, no trimming); 0 when no line matches.
@@ -35,6 +35,6 @@ void GET_PARA(int& RS, int& RE, const TextLines& DATA, const std::string& RSTR, 
 
 // File wrappers: FileError when the file cannot be read or written.
 void save_section_file(const Model& m, const std::string& path);
-void load_section_file(Model& m, const std::string& path, double view_width, double view_height);
+void load_section_file(Model& m, const std::string& path);
 
 }  // namespace nuv

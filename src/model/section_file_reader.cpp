@@ -5,13 +5,17 @@
 #include "common/fields.h"
 #include "common/parse.h"
 #include "model/properties.h"
-#include "model/view_fit.h"
+#include "model/section_extents.h"
 
 namespace nuv {
 
 namespace {
 
 constexpr int kMaxCount = 1000000;
+// How far the counts of a file together may exceed its number of lines: a
+// count may leave some entries to their defaults, but a small file cannot
+// claim memory for millions of them.
+constexpr long long kCountSlack = 1000;
 
 // 0-based index of the last line equal to `tag`, or -1.
 int last_line(const TextLines& data, const std::string& tag) {
@@ -70,6 +74,7 @@ public:
     int integer_or(int k, int fallback) const { return empty(k) ? fallback : integer(k); }
     double real_or(int k, double fallback) const { return empty(k) ? fallback : real(k); }
 
+    int number() const { return number_; }
     [[noreturn]] void fail(const std::string& problem) const { throw LineError(number_, problem); }
 
 private:
@@ -88,13 +93,46 @@ public:
         read_polygons("OPENPOLY", m_.OPEN_SEC, m_.NOPENING);
         read_polygons("REBARPOLY", m_.REBAR_POLY, m_.NREBARPOLY);
         read_bars();
-        read_concrete("CONC MAT", "CONCMAT", m_.CONC_MAT, m_.NCONCMAT, 245);
-        read_concrete("COVER MAT", "COVERMAT", m_.COVER_MAT, m_.NCOVERMAT, 200);
+        read_concrete("CONC MAT", "CONCMAT", m_.CONC_MAT, m_.NCONCMAT, lines_.NCONCMAT, 245);
+        read_concrete("COVER MAT", "COVERMAT", m_.COVER_MAT, m_.NCOVERMAT, lines_.NCOVERMAT, 200);
         read_steel();
         read_loads();
+        require_chosen_entries();
     }
 
 private:
+    // Where a grade choice or a table count was read: the line to name when
+    // the two disagree (0: not in this file).
+    struct ChoiceLines {
+        int USE_CONC = 0, USE_COVER = 0, USE_REBAR = 0, USE_STEEL = 0;
+        int NCONCMAT = 0, NCOVERMAT = 0, NSTEELMAT = 0;
+    };
+
+    // A count line's value. It must fit the budget of the whole file.
+    int count(const DataLine& line) {
+        const int n = line.count();
+        declared_ += n;
+        if (declared_ > static_cast<long long>(data_.size()) + kCountSlack)
+            line.fail(line.key() + " " + std::to_string(n) + " is more than the file holds");
+        return n;
+    }
+
+    // Every grade choice must name an entry of its table, or its fibres
+    // would be meshed without a stress law.
+    void require_chosen_entries() const {
+        const auto require = [&](const char* choice, int position, int choice_line, const char* count_key,
+                                 int count, int count_line) {
+            if (position + 1 <= count) return;
+            const int line = count_line > 0 ? count_line : choice_line;
+            throw LineError(line, std::string(count_key) + " " + std::to_string(count) + " has no entry " +
+                                      std::to_string(position + 1) + " for " + choice + " " + std::to_string(position));
+        };
+        require("USE_CONC", m_.USE_CONC, lines_.USE_CONC, "NCONCMAT", m_.NCONCMAT, lines_.NCONCMAT);
+        require("USE_COVER", m_.USE_COVER, lines_.USE_COVER, "NCOVERMAT", m_.NCOVERMAT, lines_.NCOVERMAT);
+        require("USE_REBAR", m_.USE_REBAR, lines_.USE_REBAR, "NSTEELMAT", m_.NSTEELMAT, lines_.NSTEELMAT);
+        require("USE_STEEL", m_.USE_STEEL, lines_.USE_STEEL, "NSTEELMAT", m_.NSTEELMAT, lines_.NSTEELMAT);
+    }
+
     template <typename F>
     void for_lines(int first, int last, F&& on_line) {
         for (int i = std::max(first, 0); i <= last && i < static_cast<int>(data_.size()); ++i)
@@ -119,7 +157,8 @@ private:
         if (end >= start) for_lines(start, end, on_line);
     }
 
-    static int grade(const DataLine& line, int items) {
+    static int grade(const DataLine& line, int items, int& line_number) {
+        line_number = line.number();
         const int g = line.integer(2);
         if (g < 0 || g >= items)
             line.fail(line.key() + " " + std::to_string(g) + " is outside 0.." + std::to_string(items - 1));
@@ -128,19 +167,19 @@ private:
 
     void read_general() {
         for_block_with_end("GEN", [&](const DataLine& line) {
-            if (line.key() == "USE_CONC") m_.USE_CONC = grade(line, kLibraryConcreteGrades);
-            else if (line.key() == "USE_REBAR") m_.USE_REBAR = grade(line, kLibrarySteelGrades);
-            else if (line.key() == "USE_STEEL") m_.USE_STEEL = grade(line, kLibrarySteelGrades);
-            else if (line.key() == "USE_COVER") m_.USE_COVER = grade(line, kLibraryConcreteGrades);
+            if (line.key() == "USE_CONC") m_.USE_CONC = grade(line, kLibraryConcreteGrades, lines_.USE_CONC);
+            else if (line.key() == "USE_REBAR") m_.USE_REBAR = grade(line, kLibrarySteelGrades, lines_.USE_REBAR);
+            else if (line.key() == "USE_STEEL") m_.USE_STEEL = grade(line, kLibrarySteelGrades, lines_.USE_STEEL);
+            else if (line.key() == "USE_COVER") m_.USE_COVER = grade(line, kLibraryConcreteGrades, lines_.USE_COVER);
             else if (line.key() == "MESH_SIZE") m_.MESH_SIZE_TEXT = line.text(2);
         });
     }
 
     // "NPOINT" sizes the vertex list (elements already there keep their
     // values); "PT" sets one vertex, the spare element n included.
-    static void read_polygon_line(const DataLine& line, TPOLYSHAPE& poly, bool& sized) {
+    void read_polygon_line(const DataLine& line, TPOLYSHAPE& poly, bool& sized) {
         if (line.key() == "NPOINT") {
-            poly.NPOINT = line.count();
+            poly.NPOINT = count(line);
             poly.PT.resize(static_cast<size_t>(poly.NPOINT) + 1);
             sized = true;
         } else if (line.key() == "PT") {
@@ -177,7 +216,7 @@ private:
         bool sized = false;
         for_block("REBAR", [&](const DataLine& line) {
             if (line.key() == "NBAR") {
-                m_.NBAR = line.count();
+                m_.NBAR = count(line);
                 m_.BAR.resize(static_cast<size_t>(m_.NBAR) + 1);
                 sized = true;
             } else if (line.key() == "BAR") {
@@ -192,25 +231,26 @@ private:
     // A count line resizes the table; materials already there keep the
     // fields the file does not hold (FCU, FY1, ...).
     template <typename F>
-    void read_materials(const std::string& tag, const std::string& key, std::vector<TMAT>& table, int& count,
-                        F&& read_entry) {
+    void read_materials(const std::string& tag, const std::string& key, std::vector<TMAT>& table, int& entries,
+                        int& count_line, F&& read_entry) {
         bool sized = false;
         for_block(tag, [&](const DataLine& line) {
             if (line.key() == "N" + key) {
-                count = line.count();
-                table.resize(static_cast<size_t>(count) + 1);
+                entries = count(line);
+                count_line = line.number();
+                table.resize(static_cast<size_t>(entries) + 1);
                 sized = true;
             } else if (line.key() == key) {
-                TMAT& mat = table[line.index(sized, "N" + key, 1, count)];
+                TMAT& mat = table[line.index(sized, "N" + key, 1, entries)];
                 mat.NAME = line.text(3);
                 read_entry(line, mat);
             }
         });
     }
 
-    void read_concrete(const std::string& tag, const std::string& key, std::vector<TMAT>& table, int& count,
-                       int default_colour) {
-        read_materials(tag, key, table, count, [&](const DataLine& line, TMAT& mat) {
+    void read_concrete(const std::string& tag, const std::string& key, std::vector<TMAT>& table, int& entries,
+                       int& count_line, int default_colour) {
+        read_materials(tag, key, table, entries, count_line, [&](const DataLine& line, TMAT& mat) {
             mat.EC = line.real(4);
             mat.FC = line.real(5);
             mat.EPS_0 = line.real(6);
@@ -222,7 +262,8 @@ private:
     }
 
     void read_steel() {
-        read_materials("STEEL MAT", "STEELMAT", m_.STEEL_MAT, m_.NSTEELMAT, [&](const DataLine& line, TMAT& mat) {
+        read_materials("STEEL MAT", "STEELMAT", m_.STEEL_MAT, m_.NSTEELMAT, lines_.NSTEELMAT,
+                       [&](const DataLine& line, TMAT& mat) {
             mat.ES = line.real(4);
             mat.FY = line.real(5);
             mat.RF = line.real_or(6, 0.87);
@@ -236,7 +277,7 @@ private:
         bool sized = false;
         for_block("CHECKLOADING", [&](const DataLine& line) {
             if (line.key() == "NFORCE") {
-                m_.NFORCE = line.count();
+                m_.NFORCE = count(line);
                 m_.FORCE.resize(static_cast<size_t>(m_.NFORCE) + 1);
                 m_.CRIT_COMB = 0;  // it named a combination of the old list
                 sized = true;
@@ -253,6 +294,8 @@ private:
 
     Model& m_;
     const TextLines& data_;
+    ChoiceLines lines_;
+    long long declared_ = 0;  // sum of the counts read so far
 };
 
 }  // namespace
@@ -262,18 +305,18 @@ void GET_PARA(int& RS, int& RE, const TextLines& DATA, const std::string& RSTR, 
     RE = std::max(last_line(DATA, ESTR), 0);
 }
 
-void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA, double view_width, double view_height) {
+void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA) {
     // Read into a copy so that a refused file leaves the model as it was.
     Model scratch = m;
     SectionReader(scratch, DATA).read();
     m = std::move(scratch);
     CALC_POLY_CENTER_POINT(m);
     CALC_STEEL_SECTION_AREA(m);
-    CALC_POLY_ZONE(m, view_width, view_height);
+    CALC_SECTION_EXTENTS(m);
 }
 
-void load_section_file(Model& m, const std::string& path, double view_width, double view_height) {
-    LOAD_NUV_SEC_DATA(m, read_text_file(path), view_width, view_height);
+void load_section_file(Model& m, const std::string& path) {
+    LOAD_NUV_SEC_DATA(m, read_text_file(path));
 }
 
 }  // namespace nuv

@@ -6,7 +6,9 @@ namespace nuv {
 
 namespace {
 
-std::string real(double value) { return format_fixed(value, 5); }
+// A real of the line with this key; a value that is not finite is refused,
+// as the reader would refuse the file.
+std::string real(double value, const std::string& key) { return format_fixed_finite(value, 5, "a " + key + " value"); }
 
 // "NPOINT" and the n + 1 "PT" lines of a polygon; the spare element n is
 // written with whatever it holds.
@@ -14,7 +16,7 @@ void add_polygon(TextLines& data, const TPOLYSHAPE& poly) {
     data.push_back("NPOINT," + format_int(poly.NPOINT));
     for (int i = 0; i <= poly.NPOINT; ++i) {
         const TPOS p = i < static_cast<int>(poly.PT.size()) ? poly.PT[i] : TPOS{};
-        data.push_back("PT," + format_int(i) + "," + real(p.X) + "," + real(p.Y));
+        data.push_back("PT," + format_int(i) + "," + real(p.X, "PT") + "," + real(p.Y, "PT"));
     }
 }
 
@@ -36,8 +38,8 @@ void add_concrete(TextLines& data, const std::vector<TMAT>& table, int count, co
     data.push_back("N" + key + "," + format_int(count));
     for (int i = 1; i <= count; ++i) {
         const TMAT& c = table[i];
-        data.push_back(key + "," + format_int(i) + "," + c.NAME + "," + real(c.EC) + "," + real(c.FC) + "," +
-                       real(c.EPS_0) + "," + real(c.EPS_CU) + "," + colour(c));
+        data.push_back(key + "," + format_int(i) + "," + c.NAME + "," + real(c.EC, key) + "," + real(c.FC, key) + "," +
+                       real(c.EPS_0, key) + "," + real(c.EPS_CU, key) + "," + colour(c));
     }
     data.push_back(block + " END");
 }
@@ -65,7 +67,7 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m) {
     data.push_back("NBAR," + format_int(m.NBAR));
     for (int i = 1; i <= m.NBAR; ++i) {
         const TBAR& b = m.BAR[i];
-        data.push_back("BAR," + format_int(i) + "," + real(b.X) + "," + real(b.Y) + "," + real(b.DB));
+        data.push_back("BAR," + format_int(i) + "," + real(b.X, "BAR") + "," + real(b.Y, "BAR") + "," + real(b.DB, "BAR"));
     }
     data.push_back("REBAR END");
 
@@ -75,8 +77,8 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m) {
     data.push_back("NSTEELMAT," + format_int(m.NSTEELMAT));
     for (int i = 1; i <= m.NSTEELMAT; ++i) {
         const TMAT& s = m.STEEL_MAT[i];
-        data.push_back("STEELMAT," + format_int(i) + "," + s.NAME + "," + real(s.ES) + "," + real(s.FY) + "," +
-                       real(s.RF) + "," + colour(s));
+        data.push_back("STEELMAT," + format_int(i) + "," + s.NAME + "," + real(s.ES, "STEELMAT") + "," + real(s.FY, "STEELMAT") + "," +
+                       real(s.RF, "STEELMAT") + "," + colour(s));
     }
     data.push_back("STEEL MAT END");
 
@@ -85,7 +87,7 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m) {
         data.push_back("NFORCE," + format_int(m.NFORCE));
         for (int i = 1; i <= m.NFORCE; ++i) {
             const TFORCE& f = m.FORCE[i];
-            data.push_back("FORCE," + format_int(i) + "," + real(f.P) + "," + real(f.MX) + "," + real(f.MY) + "," +
+            data.push_back("FORCE," + format_int(i) + "," + real(f.P, "FORCE") + "," + real(f.MX, "FORCE") + "," + real(f.MY, "FORCE") + "," +
                            f.COMB_NAME + ",");
         }
         data.push_back("CHECKLOADING END");

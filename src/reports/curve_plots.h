@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "analysis/interaction_curves.h"
+#include "analysis/moment_curvature.h"
 #include "model/model.h"
 #include "platform/canvas.h"
 
@@ -17,20 +19,29 @@ struct LoadCombMarks {
     bool critical = false;
 };
 
+// The load combinations a curve plot marks, as values: what the check
+// boxes show, the combinations (used from 1) and the critical one of the
+// last check (0: none).
+struct LoadMarks {
+    LoadCombMarks shown;
+    std::vector<TFORCE> FORCE{1};
+    int CRIT_COMB = 0;
+};
+LoadMarks load_marks(const Model& m, LoadCombMarks shown);
+
 // P-M curve through (PM_M[i], PM_P[i]), i = 1 to the last entry, for the
-// bending angle SANG (degrees) the run used. The combinations are placed at
-// their moment in that direction and their axial force with compression up.
-void GEN_PM_CURVE_IMAGE(Canvas& canvas, const Model& m, const std::vector<double>& PM_P,
-                        const std::vector<double>& PM_M, double SANG, LoadCombMarks marks);
+// bending angle the run used. The combinations are placed at their moment
+// in that direction and their axial force with compression up; DESIGN_CODE
+// names the code in the title.
+void GEN_PM_CURVE_IMAGE(Canvas& canvas, const PmCurve& curve, const LoadMarks& loads, int DESIGN_CODE);
 
-// Myy-Mzz curve through (MM_MX[i], MM_MY[i]) from i = 0, at the axial force
-// of the run (kN); the combinations at their stored (MX, MY).
-void GEN_MM_CURVE_IMAGE(Canvas& canvas, const Model& m, const std::vector<double>& MM_MX,
-                        const std::vector<double>& MM_MY, double axial_force, LoadCombMarks marks);
+// Myy-Mzz curve through (MM_MX[i], MM_MY[i]) from i = 0, titled with the
+// axial force of the run; the combinations at their stored (MX, MY).
+void GEN_MM_CURVE_IMAGE(Canvas& canvas, const MmCurve& curve, const LoadMarks& loads, int DESIGN_CODE);
 
-// Moment-curvature curve through (MPHI_PHI[j], MPHI_M[j]), j = 0 to NSTEP.
-void GEN_M_fai_CURVE_IMAGE(Canvas& canvas, const std::vector<double>& MPHI_M, const std::vector<double>& MPHI_PHI,
-                           int NSTEP, double SANG);
+// Moment-curvature curve through (MPHI_PHI[j], MPHI_M[j]) over its steps,
+// titled with its direction angle.
+void GEN_M_fai_CURVE_IMAGE(Canvas& canvas, const MPhiCurve& curve);
 
 // Where a combination appears on the P-M plot of angle SANG: its moment in
 // the bending direction (sin SANG, cos SANG), 0 when it has none, and its

@@ -7,10 +7,12 @@
 
 namespace nuv {
 
-void GEN_M_fai_CURVE_IMAGE(Canvas& canvas, const std::vector<double>& MPHI_M, const std::vector<double>& MPHI_PHI,
-                           int NSTEP, double SANG) {
+void GEN_M_fai_CURVE_IMAGE(Canvas& canvas, const MPhiCurve& curve) {
     using namespace plot;
-    const int last = std::min({NSTEP, static_cast<int>(MPHI_M.size()) - 1, static_cast<int>(MPHI_PHI.size()) - 1});
+    const std::vector<double>& MPHI_M = curve.MPHI_M;
+    const std::vector<double>& MPHI_PHI = curve.MPHI_PHI;
+    const double SANG = curve.direction_angle;
+    const int last = std::min(static_cast<int>(MPHI_M.size()) - 1, static_cast<int>(MPHI_PHI.size()) - 1);
     std::vector<CurvePoint> points;
     for (int j = 0; j <= last; ++j) points.push_back({MPHI_PHI[j], MPHI_M[j]});
 

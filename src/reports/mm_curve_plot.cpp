@@ -19,15 +19,17 @@ double half_range(const std::vector<double>& values) {
 
 }  // namespace
 
-void GEN_MM_CURVE_IMAGE(Canvas& canvas, const Model& m, const std::vector<double>& MM_MX,
-                        const std::vector<double>& MM_MY, double axial_force, LoadCombMarks marks) {
+void GEN_MM_CURVE_IMAGE(Canvas& canvas, const MmCurve& curve, const LoadMarks& loads, int DESIGN_CODE) {
     using namespace plot;
+    const std::vector<double>& MM_MX = curve.MM_MX;
+    const std::vector<double>& MM_MY = curve.MM_MY;
+    const double axial_force = curve.AXIAL_FORCE;
     std::vector<CurvePoint> points;
     for (size_t i = 0; i < std::min(MM_MX.size(), MM_MY.size()); ++i) points.push_back({MM_MX[i], MM_MY[i]});
 
     begin_plot(canvas, "");
     const int W = canvas.width(), H = canvas.height();
-    canvas.text_out(10, 10, curve_title("Myy-Mzz Curve", m.DESIGN_CODE));
+    canvas.text_out(10, 10, curve_title("Myy-Mzz Curve", DESIGN_CODE));
     text_centred_at(canvas, W / 2.0, H - kMargin + canvas.text_extent("Moment Myy[kNm]").height, "Moment Myy[kNm]");
     text_above_right(canvas, "Axial Load = " + format_fixed(axial_force, 2) + " kN");
     vertical_title(canvas, 20, "Moment Mzz[kNm]");
@@ -55,7 +57,7 @@ void GEN_MM_CURVE_IMAGE(Canvas& canvas, const Model& m, const std::vector<double
     draw_ticks(canvas, area, dX, dY, x0, y0);
     draw_axes(canvas, area, x0, y0);
     draw_curve(canvas, area, points, 1);
-    draw_load_combinations(canvas, m, area, marks, [](const TFORCE& f) { return CurvePoint{f.MX, f.MY}; });
+    draw_load_combinations(canvas, loads, area, [](const TFORCE& f) { return CurvePoint{f.MX, f.MY}; });
 }
 
 }  // namespace nuv

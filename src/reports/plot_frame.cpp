@@ -125,13 +125,13 @@ void draw_load_circle(Canvas& canvas, const PlotArea& area, CurvePoint point, co
     canvas.ellipse(x - 4, y - 4, x + 4, y + 4);
 }
 
-void draw_load_combinations(Canvas& canvas, const Model& m, const PlotArea& area, LoadCombMarks marks,
+void draw_load_combinations(Canvas& canvas, const LoadMarks& loads, const PlotArea& area,
                             const std::function<CurvePoint(const TFORCE&)>& place) {
-    const int count = std::min(m.NFORCE, static_cast<int>(m.FORCE.size()) - 1);
-    if (marks.all)
-        for (int i = 1; i <= count; ++i) draw_load_circle(canvas, area, place(m.FORCE[i]), colors::kGrey);
-    if (marks.critical && m.CRIT_COMB >= 1 && m.CRIT_COMB <= count)
-        draw_load_circle(canvas, area, place(m.FORCE[m.CRIT_COMB]), colors::kBlue);
+    const int count = static_cast<int>(loads.FORCE.size()) - 1;
+    if (loads.shown.all)
+        for (int i = 1; i <= count; ++i) draw_load_circle(canvas, area, place(loads.FORCE[i]), colors::kGrey);
+    if (loads.shown.critical && loads.CRIT_COMB >= 1 && loads.CRIT_COMB <= count)
+        draw_load_circle(canvas, area, place(loads.FORCE[loads.CRIT_COMB]), colors::kBlue);
 }
 
 std::string curve_title(const std::string& name, int design_code) {
@@ -151,3 +151,16 @@ bool all_finite(const std::vector<CurvePoint>& points) {
 }
 
 }  // namespace nuv::plot
+
+namespace nuv {
+
+LoadMarks load_marks(const Model& m, LoadCombMarks shown) {
+    LoadMarks marks;
+    marks.shown = shown;
+    const int count = std::max(std::min(m.NFORCE, static_cast<int>(m.FORCE.size()) - 1), 0);
+    marks.FORCE.assign(m.FORCE.begin(), m.FORCE.begin() + 1 + count);
+    marks.CRIT_COMB = m.CRIT_COMB;
+    return marks;
+}
+
+}  // namespace nuv

@@ -78,7 +78,7 @@ void draw_load_circle(Canvas& canvas, const PlotArea& area, CurvePoint point, co
 // The combinations marked by the check boxes, placed by `place`: every one
 // in grey, then the critical one (when a check named one of the list) in
 // blue.
-void draw_load_combinations(Canvas& canvas, const Model& m, const PlotArea& area, LoadCombMarks marks,
+void draw_load_combinations(Canvas& canvas, const LoadMarks& loads, const PlotArea& area,
                             const std::function<CurvePoint(const TFORCE&)>& place);
 
 // "<name> [HK-COP-2013]" or "<name> [BS-8110]" by DESIGN_CODE.

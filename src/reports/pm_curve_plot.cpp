@@ -19,15 +19,17 @@ PmLoadPoint pm_load_point(const TFORCE& force, double SANG) {
     return {M, -force.P};
 }
 
-void GEN_PM_CURVE_IMAGE(Canvas& canvas, const Model& m, const std::vector<double>& PM_P,
-                        const std::vector<double>& PM_M, double SANG, LoadCombMarks marks) {
+void GEN_PM_CURVE_IMAGE(Canvas& canvas, const PmCurve& curve, const LoadMarks& loads, int DESIGN_CODE) {
     using namespace plot;
+    const std::vector<double>& PM_P = curve.PM_P;
+    const std::vector<double>& PM_M = curve.PM_M;
+    const double SANG = curve.ANG;
     std::vector<CurvePoint> points;
     for (size_t i = 1; i < std::min(PM_P.size(), PM_M.size()); ++i) points.push_back({PM_M[i], PM_P[i]});
 
     begin_plot(canvas, "Courier New");
     const int W = canvas.width(), H = canvas.height();
-    canvas.text_out(10, 10, curve_title("P-M Curve", m.DESIGN_CODE));
+    canvas.text_out(10, 10, curve_title("P-M Curve", DESIGN_CODE));
     text_centred_at(canvas, W / 2.0, H - kMargin + canvas.text_extent("Moment[kNm]").height, "Moment[kNm]");
     text_above_right(canvas, "Moment angle = " + format_fixed(SANG + 0.0, 0));
     vertical_title(canvas, 20, "Axial Force[kN]");
@@ -67,7 +69,7 @@ void GEN_PM_CURVE_IMAGE(Canvas& canvas, const Model& m, const std::vector<double
     draw_ticks(canvas, area, dM, dP, x0, y0);
     draw_axes(canvas, area, x0, y0);
     draw_curve(canvas, area, points, 1);
-    draw_load_combinations(canvas, m, area, marks, [SANG](const TFORCE& f) {
+    draw_load_combinations(canvas, loads, area, [SANG](const TFORCE& f) {
         const PmLoadPoint p = pm_load_point(f, SANG);
         return CurvePoint{p.M, p.P};
     });

@@ -4,7 +4,7 @@
 
 #include "common/format.h"
 #include "model/materials.h"
-#include "model/view_transform.h"
+#include "view/view_transform.h"
 
 namespace nuv {
 

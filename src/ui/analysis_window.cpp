@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "analysis/analysis_commands.h"
-#include "analysis/curve_text.h"
-#include "common/parse.h"
+#include "inputs/analysis_inputs.h"
+#include "reports/curve_text.h"
 #include "loads/member_check.h"
+#include "reports/critical_comb_values.h"
 #include "ui/critical_comb_boxes.h"
 #include "ui/form_parts.h"
 #include "ui/plot_picture.h"
@@ -32,7 +32,7 @@ QRadioButton* radio(const char* name, const char* caption) {
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(const WindowContext& context, QWidget* owner)
-    : QWidget(owner, Qt::Window), model_(context.model), dialogs_(context.dialogs) {
+    : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs) {
     setObjectName("Form3");
     setWindowTitle("P-M/Myy-Mzz Curve Analysis");
 
@@ -120,28 +120,22 @@ void AnalysisWindow::show_text(TextLines lines) {
 
 void AnalysisWindow::run_pm_analysis() {
     run_guarded_command(dialogs_, messages_, [this] {
-        const PmDirection direction = pm_direction();
-        const std::string angle_text = text_of(moment_angle_);
-        PmCurve curve = run_pm_analysis_command(model_, ws_, direction, angle_text, messages_);
-        const double ANG =
-            pm_run_angle(direction, direction == PmDirection::kWithAngle ? parse_double(angle_text) : 0.0);
-        pm_ = std::move(curve);
-        show_text(GEN_PM_CURVE_TEXT(pm_));
-        picture_->draw([&m = model_, P = pm_.PM_P, M = pm_.PM_M, ANG, marks = marks()](Canvas& canvas) {
-            GEN_PM_CURVE_IMAGE(canvas, m, P, M, ANG, marks);
+        results_.pm = run_pm_analysis_command(model_, ws_, pm_direction(), text_of(moment_angle_), messages_);
+        if (!results_.pm->finite()) messages_.message(kNonFiniteCurveMessage);
+        show_text(GEN_PM_CURVE_TEXT(*results_.pm));
+        picture_->draw([&m = model_, curve = *results_.pm, marks = marks()](Canvas& canvas) {
+            GEN_PM_CURVE_IMAGE(canvas, curve, load_marks(m, marks), m.DESIGN_CODE);
         });
     });
 }
 
 void AnalysisWindow::run_mm_analysis() {
     run_guarded_command(dialogs_, messages_, [this] {
-        const std::string axial_text = text_of(axial_force_);
-        MmCurve curve = run_mm_analysis_command(model_, ws_, axial_text, messages_);
-        const double axial_force = parse_double(axial_text);
-        mm_ = std::move(curve);
-        show_text(GEN_MM_CURVE_TEXT(mm_));
-        picture_->draw([&m = model_, MX = mm_.MM_MX, MY = mm_.MM_MY, axial_force, marks = marks()](Canvas& canvas) {
-            GEN_MM_CURVE_IMAGE(canvas, m, MX, MY, axial_force, marks);
+        results_.mm = run_mm_analysis_command(model_, ws_, text_of(axial_force_), messages_);
+        if (!results_.mm->finite()) messages_.message(kNonFiniteCurveMessage);
+        show_text(GEN_MM_CURVE_TEXT(*results_.mm));
+        picture_->draw([&m = model_, curve = *results_.mm, marks = marks()](Canvas& canvas) {
+            GEN_MM_CURVE_IMAGE(canvas, curve, load_marks(m, marks), m.DESIGN_CODE);
         });
     });
 }

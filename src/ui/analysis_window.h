@@ -2,7 +2,8 @@
 // The analysis window (Form3, "P-M/Myy-Mzz Curve Analysis"): runs the P-M
 // and Myy-Mzz curves, shows their points as text and draws them with the
 // load combinations, and shows the critical combination of the last member
-// check. It owns the working set and the result arrays of its runs.
+// check. It owns the working set of its runs; the curves go to the results
+// holder.
 
 #include <QWidget>
 #include <memory>
@@ -32,8 +33,6 @@ public:
     AnalysisWindow(const WindowContext& context, QWidget* owner);
     ~AnalysisWindow() override;
 
-    const PmCurve& pm_curve() const { return pm_; }
-    const MmCurve& mm_curve() const { return mm_; }
     // The lines last shown in the text box.
     const TextLines& analysis_lines() const { return ANALYSIS_LINES_; }
 
@@ -52,11 +51,10 @@ private:
     PmDirection pm_direction() const;
 
     Model& model_;
+    AnalysisResults& results_;
     UserDialogs& dialogs_;
     DeferredMessages messages_;
     AnalysisWorkingSet ws_;
-    PmCurve pm_;
-    MmCurve mm_;
     TextLines ANALYSIS_LINES_;
 
     QRadioButton* mxx_ = nullptr;

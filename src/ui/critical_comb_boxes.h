@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <array>
 
-#include "loads/member_check.h"
+#include "reports/critical_comb_values.h"
 
 namespace nuv {
 

@@ -17,6 +17,7 @@
 
 #include "common/format.h"
 #include "loads/force_table.h"
+#include "inputs/analysis_inputs.h"
 #include "loads/member_check.h"
 #include "loads/sample_load_file.h"
 #include "ui/critical_comb_boxes.h"
@@ -33,7 +34,7 @@ const QStringList kTableHeader{"No.", "LoadComb", "P", "Myy", "Mxx", "LoadFracti
 }  // namespace
 
 LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
-    : QWidget(owner, Qt::Window), model_(context.model), dialogs_(context.dialogs) {
+    : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs) {
     setObjectName("Form9");
     setWindowTitle("Import Column internal Force");
 
@@ -177,8 +178,9 @@ void LoadDialog::check_member() {
     run_guarded_command(dialogs_, messages_, [this] {
         const CheckMinima minima =
             read_check_minima(text_of(p_min_), text_of(mx_min_), text_of(my_min_));
-        const bool checked = nuv::check_member(model_, ws_, minima, messages_, [this](int p) { show_progress(p); });
-        if (!checked) return;
+        auto outcome = nuv::check_member(model_, ws_, minima, messages_, [this](int p) { show_progress(p); });
+        if (!outcome) return;
+        results_.check = std::move(outcome);
         UPDATE_FORCE_TABLE();
         if (const auto values = critical_comb_values(model_)) critical_->fill(*values);
         emit member_checked();

@@ -48,6 +48,7 @@ private:
     void show_progress(int percent);
 
     Model& model_;
+    AnalysisResults& results_;
     UserDialogs& dialogs_;
     DeferredMessages messages_;
     AnalysisWorkingSet ws_;

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "model/view_fit.h"
+#include "view/view_fit.h"
 #include "ui/command_panel.h"
 #include "ui/icons.h"
 #include "ui/panel_status_bar.h"
@@ -114,7 +114,7 @@ MainWindow::MainWindow(UserDialogs* dialogs, QWidget* parent)
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    windows_ = std::make_unique<SecondaryWindows>(this, WindowContext{model_, dialogs_, [this] {
+    windows_ = std::make_unique<SecondaryWindows>(this, WindowContext{model_, results_, dialogs_, [this] {
                                                       fit_view();
                                                       redraw();
                                                   }});

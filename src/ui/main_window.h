@@ -1,6 +1,6 @@
 #pragma once
-// The main window (Form1): owns the section model for the life of the
-// program, shows the drawing, the tool bar, the menu, the command panel and
+// The main window (Form1): owns the section model and the results of the
+// last runs for the life of the program, shows the drawing, the tool bar, the menu, the command panel and
 // the two status bars, and routes every command.
 
 #include <QMainWindow>
@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "loads/analysis_results.h"
 #include "model/model.h"
 #include "platform/user_dialogs.h"
 #include "ui/deferred_messages.h"
@@ -28,6 +29,7 @@ public:
     ~MainWindow() override;
 
     Model& model() { return model_; }
+    const AnalysisResults& results() const { return results_; }
     SectionView* view() const { return view_; }
     CommandPanel* panel() const { return panel_; }
     const SecondaryWindows& windows() const { return *windows_; }
@@ -59,6 +61,7 @@ private:
     void show_window(const QString& name);
 
     Model model_;
+    AnalysisResults results_;
     std::unique_ptr<UserDialogs> own_dialogs_;
     UserDialogs& dialogs_;
     DeferredMessages messages_;

@@ -3,10 +3,10 @@
 
 #include <QTabWidget>
 
-#include "model/pointer_tools.h"
+#include "view/pointer_tools.h"
 #include "model/properties.h"
 #include "model/rebar_tools.h"
-#include "model/view_transform.h"
+#include "view/view_transform.h"
 #include "ui/command_panel.h"
 #include "ui/main_window.h"
 

@@ -25,8 +25,8 @@ void MainWindow::register_file_commands() {
     commands_["ToolButton2"] = [this] {
         const auto path = dialogs_.open_file_name(kSectionFilter);
         if (!path) return;
-        const Viewport v = view_->viewport();
-        load_section_file(model_, *path, v.width, v.height);
+        load_section_file(model_, *path);
+        fit_view();
         panel_->show_choices(model_);
         redraw();
     };
@@ -36,8 +36,8 @@ void MainWindow::register_file_commands() {
         save_section_file(model_, *path);
     };
     commands_["SpeedButton3"] = [this] {
-        const Viewport v = view_->viewport();
-        mesh_section(model_, model_.MESH_SIZE_TEXT, messages_, v.width, v.height);
+        mesh_section(model_, model_.MESH_SIZE_TEXT, messages_);
+        fit_view();
         redraw();
         panel_->show_properties(model_);
     };

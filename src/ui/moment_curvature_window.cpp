@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "analysis/analysis_commands.h"
-#include "analysis/curve_text.h"
+#include "inputs/analysis_inputs.h"
+#include "reports/curve_text.h"
 #include "reports/curve_plots.h"
 #include "ui/form_parts.h"
 #include "ui/plot_picture.h"
@@ -31,7 +31,7 @@ QRadioButton* radio(const char* name, const char* caption, QLayout* layout) {
 }  // namespace
 
 MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidget* owner)
-    : QWidget(owner, Qt::Window), model_(context.model), dialogs_(context.dialogs) {
+    : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs) {
     setObjectName("Form16");
     setWindowTitle("Section M-Phi Analysis");
 
@@ -90,10 +90,10 @@ void MomentCurvatureWindow::run_m_phi_analysis() {
         const MPhiSettings settings = read_m_phi_settings(
             about_y_->isChecked() ? MPhiAxis::kAboutY : MPhiAxis::kAboutX, negative_->isChecked(),
             text_of(axial_force_), text_of(max_strain_), text_of(steps_));
-        curve_ = nuv::run_m_phi_analysis(model_, ws_, settings, messages_);
-        show_lines(text_, GEN_M_fai_CURVE_TEXT(curve_));
-        picture_->draw([M = curve_.MPHI_M, PHI = curve_.MPHI_PHI, n = settings.steps,
-                        angle = curve_.direction_angle](Canvas& canvas) { GEN_M_fai_CURVE_IMAGE(canvas, M, PHI, n, angle); });
+        results_.m_phi = nuv::run_m_phi_analysis(model_, ws_, settings, messages_);
+        if (!results_.m_phi->finite()) messages_.message(kNonFiniteCurveMessage);
+        show_lines(text_, GEN_M_fai_CURVE_TEXT(*results_.m_phi));
+        picture_->draw([curve = *results_.m_phi](Canvas& canvas) { GEN_M_fai_CURVE_IMAGE(canvas, curve); });
     });
 }
 

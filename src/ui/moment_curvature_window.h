@@ -1,8 +1,8 @@
 #pragma once
 // The moment-curvature window (Form16, "Section M-Phi Analysis"): traces the
 // moment against the curvature at a constant axial force about one axis,
-// shows the points as text and draws the curve. It owns its working set and
-// the result arrays of its run.
+// shows the points as text and draws the curve. It owns its working set; the
+// curve goes to the results holder.
 
 #include <QWidget>
 
@@ -26,16 +26,14 @@ class MomentCurvatureWindow : public QWidget {
 public:
     MomentCurvatureWindow(const WindowContext& context, QWidget* owner);
 
-    const MPhiCurve& curve() const { return curve_; }
-
 private:
     void run_m_phi_analysis();
 
     Model& model_;
+    AnalysisResults& results_;
     UserDialogs& dialogs_;
     DeferredMessages messages_;
     AnalysisWorkingSet ws_;
-    MPhiCurve curve_;
 
     QRadioButton* about_y_ = nullptr;
     QRadioButton* negative_ = nullptr;

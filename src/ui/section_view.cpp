@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "model/pointer_tools.h"
+#include "view/pointer_tools.h"
 #include "reports/section_drawing.h"
 #include "ui/painter_canvas.h"
 

@@ -1,9 +1,11 @@
 #pragma once
-// What a secondary window works with: the section model, the standard
-// dialogs, and the main window's refresh after a command changed the section.
+// What a secondary window works with: the section model, the results of the
+// last runs, the standard dialogs, and the main window's refresh after a
+// command changed the section.
 
 #include <functional>
 
+#include "loads/analysis_results.h"
 #include "model/model.h"
 #include "platform/user_dialogs.h"
 
@@ -11,6 +13,7 @@ namespace nuv {
 
 struct WindowContext {
     Model& model;
+    AnalysisResults& results;
     UserDialogs& dialogs;
     std::function<void()> section_changed;  // fits the view and redraws
 };

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "analysis/curve_text.h"
+#include "reports/curve_text.h"
 #include "analysis/load_fraction.h"
 #include "fibre_fixtures.h"
 

@@ -206,6 +206,10 @@ TEST(TypicalSectionTest, RefusedValuesLeaveTheModelUnchanged) {
         {7, "Wb", "0"},     {7, "d1", "200"},  {8, "d1", "300"},  {9, "Tb", "1800"}, {9, "t", "1200"},
         {10, "tt", "1000"}, {11, "tb", "1200"}, {12, "tb", "800"}, {12, "d1", "75"}, {13, "W", "1300"},
         {14, "d", "1600"},  {14, "w", "-1"},   {14, "d1", "100"}, {4, "db", "0"},
+        // Counts that are not whole or absurdly large name their box.
+        {0, "C1", "2.5"},   {0, "C1", "1e12"}, {0, "L1", "1001"},
+        // Layers stepping past the centre (s = 40 by default).
+        {0, "L1", "40"},    {0, "L2", "16"},   {1, "L2", "30"},   {2, "L1", "30"},
     };
     Model m;
     build_typical_section(m, typical_section_defaults(9));
@@ -233,7 +237,6 @@ TEST(TypicalSectionTest, TextThatIsNotANumberStopsBeforeTheModelChanges) {
         EXPECT_THROW(build_typical_section(m, shape_with(kRectangleColumn, {{box, "abc"}})), ConversionError) << box;
         EXPECT_EQ(testing::snapshot(m), before);
     }
-    EXPECT_THROW(build_typical_section(m, shape_with(kRectangleColumn, {{"C1", "2.5"}})), ConversionError);
     EXPECT_THROW(typical_section_defaults(15), BuilderInputError);
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "cli/cli_runner.h"
 #include "golden.h"
@@ -80,6 +81,9 @@ TEST(CliAnalysisTest, MomentCurvatureChoices) {
 TEST(CliAnalysisTest, ErrorsExitWithTheirStatusAndWriteNothing) {
     const ScratchDir dir;
     const std::string out = dir.file("out.txt");
+    // One bar and nothing else: the section stiffness is singular.
+    const std::string one_bar = dir.file("one_bar.sec");
+    std::ofstream(one_bar) << "REBAR START\nNBAR,1\nBAR,1,0,0,25\nREBAR END\n";
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -95,6 +99,15 @@ TEST(CliAnalysisTest, ErrorsExitWithTheirStatusAndWriteNothing) {
         {{"mm", "default", "--axial", "1e999"}, cli::kExitInputError, "--axial: '1e999'"},
         {{"mphi", "default", "--steps", "2.5"}, cli::kExitInputError, "--steps: '2.5' is not a valid integer value"},
         {{"pm", "default", "--steps-pm", "1"}, cli::kExitInputError, "at least 2"},
+        // Step counts that would run for hours or overflow the point counts.
+        {{"pm", "default", "--steps-pm", "2147483647"}, cli::kExitInputError, "at most 10000 axial force steps"},
+        {{"pmm", "default", "--steps-pm", "10001"}, cli::kExitInputError, "at most 10000 axial force steps"},
+        {{"mm", "default", "--steps-mm", "3601"}, cli::kExitInputError, "at most 3600 angle steps"},
+        {{"mphi", "default", "--steps", "100001"}, cli::kExitInputError, "at most 100000 steps"},
+        // Curves of a singular section are refused, not printed as numbers.
+        {{"pm", one_bar}, cli::kExitInputError, "points that are not numbers"},
+        {{"mm", one_bar}, cli::kExitInputError, "points that are not numbers"},
+        {{"pmm", one_bar}, cli::kExitInputError, "points that are not numbers"},
         {{"pmm", dir.file("none.sec")}, cli::kExitInputError, "none.sec"},
     };
     for (const Case& c : cases) {

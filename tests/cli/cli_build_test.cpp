@@ -13,7 +13,7 @@ namespace {
 
 Model read_section(const std::string& path) {
     Model m;
-    load_section_file(m, path, 800, 600);
+    load_section_file(m, path);
     return m;
 }
 
@@ -93,6 +93,10 @@ TEST(CliBuildTest, RefusalsWriteNothing) {
         {{"build", "typical", "-o"}, cli::kExitUsageError, "-o needs a file name"},
         {{"build", "typical", "B=abc"}, cli::kExitInputError, "Section Dim B (B): 'abc' is not a valid floating point value"},
         {{"build", "typical", "B=-800"}, cli::kExitInputError, "Section Dim B"},
+        // Sizes whose section would not be finite: nothing a reader would refuse is written.
+        {{"build", "typical", "B=1e308"}, cli::kExitInputError, "not finite numbers"},
+        {{"build", "steel", "D=1e308"}, cli::kExitInputError, "not finite numbers"},
+        {{"build", "composite", "B=1e308"}, cli::kExitInputError, "not finite numbers"},
         {{"build", "typical", "--into", dir.file("missing.sec")}, cli::kExitInputError, "missing.sec"},
     };
     for (const Case& c : cases) {

@@ -51,6 +51,7 @@ TEST(CliMeshTest, RefusedSizesAndSections) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"mesh", "default", "--size", "0"}, "Mesh Size"},
         {{"mesh", "default", "--size", "abc"}, "--size: 'abc' is not a valid floating point value"},
+        {{"mesh", "default", "--size", "0.1"}, "the smallest Mesh Size for this section is 0.90"},
         {{"mesh", dir.file("none.sec")}, "none.sec"},
         {{"mesh", dir.file("bad.sec")}, "bad.sec: Line 2"},
     };

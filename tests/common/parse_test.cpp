@@ -15,7 +15,7 @@ TEST(ParseTest, AcceptsSurroundingBlanksAndSigns) {
 }
 
 TEST(ParseTest, RefusesTextThatIsNotANumber) {
-    for (const char* bad : {"abc", "", "  ", "1.5x", "1,5", "nan", "inf", "0x10"}) {
+    for (const char* bad : {"abc", "", "  ", "1.5x", "1,5", "nan", "inf", "0x10", "+-5", "++5", "--5"}) {
         try {
             parse_double(bad);
             ADD_FAILURE() << "accepted '" << bad << "'";
@@ -23,7 +23,7 @@ TEST(ParseTest, RefusesTextThatIsNotANumber) {
             EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid floating point value");
         }
     }
-    for (const char* bad : {"abc", "1.5", "", "99999999999"}) {
+    for (const char* bad : {"abc", "1.5", "", "99999999999", "+-5", "++5"}) {
         try {
             parse_int(bad);
             ADD_FAILURE() << "accepted '" << bad << "'";

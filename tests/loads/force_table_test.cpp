@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "common/fields.h"
+#include "common/format.h"
 #include "loads/sample_load_file.h"
 
 namespace nuv {
@@ -95,6 +97,21 @@ TEST(ForceTableTest, HeaderOnlyAndEmptyFilesGiveNoCombinations) {
         EXPECT_EQ(m.FORCE.size(), 1u);
         EXPECT_EQ(SAVE_FORCE_CSV_FILE(m), TextLines{kForceCsvHeader});
     }
+}
+
+TEST(ForceTableTest, TrailingBlankLinesAreIgnored) {
+    Model m;
+    LOAD_FORCE_CSV_FILE(m, {"h", "1,A,1,2,3", "", " \t", ""}, UnitSystem::KilonewtonMetre);
+    EXPECT_EQ(m.NFORCE, 1);
+    LOAD_FORCE_CSV_FILE(m, {"h", ""}, UnitSystem::KilonewtonMetre);
+    EXPECT_EQ(m.NFORCE, 0);
+}
+
+TEST(ForceTableTest, AValueThatIsNotFiniteIsNeverWritten) {
+    Model m;
+    LOAD_FORCE_CSV_FILE(m, {"h", "1,A,1,2,3"}, UnitSystem::KilonewtonMetre);
+    m.FORCE[1].LOAD_FRACTION = NAN;
+    EXPECT_THROW(SAVE_FORCE_CSV_FILE(m), NonFiniteValue);
 }
 
 TEST(ForceTableTest, TrimsNamesAndIgnoresFieldsPastTheFifth) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -88,14 +89,19 @@ TEST(MemberCheckTest, CriticalIsTheSmallestAndTheLastAmongEquals) {
 }
 
 TEST(MemberCheckTest, AFailedSolveRecords999AndTheCheckGoesOn) {
-    Model m = with_combinations(std::vector<TFORCE>(4));
-    FakeSolver solver({1.5, std::nullopt, -1.0 /* throws */, 1000.0});
+    Model m = with_combinations(std::vector<TFORCE>(6));
+    FakeSolver solver({1.5, std::nullopt, -1.0 /* throws */, 1000.0, NAN, -INFINITY});
     RecordingMessages messages;
-    check_member(m, CheckMinima{}, solver.function(), messages, nullptr);
-    EXPECT_EQ(messages.texts, (std::vector<std::string>{"case Error:2", "case Error:3"}));
+    const auto outcome = check_member(m, CheckMinima{}, solver.function(), messages, nullptr);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->failed, (std::vector<int>{2, 3, 5, 6}));
+    EXPECT_EQ(outcome->CRIT_COMB, 1) << "a fraction that is not a number is never the critical one";
+    EXPECT_EQ(messages.texts,
+              (std::vector<std::string>{"case Error:2", "case Error:3", "case Error:5", "case Error:6"}));
     EXPECT_EQ(m.FORCE[2].LOAD_FRACTION, kFailedLoadFraction);
     EXPECT_EQ(m.FORCE[3].LOAD_FRACTION, 999.0);
     EXPECT_EQ(m.FORCE[4].LOAD_FRACTION, 1000.0);
+    EXPECT_EQ(m.FORCE[6].LOAD_FRACTION, 999.0);
     EXPECT_EQ(m.CRIT_COMB, 1);
 }
 
@@ -122,29 +128,6 @@ TEST(MemberCheckTest, NoCombinationsChangesNothing) {
     EXPECT_EQ(m.SEC_KIND, 1);
     EXPECT_TRUE(solver.calls.empty());
     EXPECT_TRUE(progress.empty());
-}
-
-TEST(MemberCheckTest, CriticalCombValuesAndMinimaBoxes) {
-    Model m = with_combinations({{-2487.03875, -42.1364, 42.1366, "DCON1", 0.0}, {-10.0, 1.0, 2.0, "DCON2", 0.0}});
-    EXPECT_FALSE(critical_comb_values(m)) << "no check yet";
-    m.FORCE[1].LOAD_FRACTION = 1.23456;
-    m.CRIT_COMB = 1;
-    const auto values = critical_comb_values(m);
-    ASSERT_TRUE(values);
-    EXPECT_EQ(values->index, "1");
-    EXPECT_EQ(values->name, "DCON1");
-    EXPECT_EQ(values->load_fraction, "1.235");
-    EXPECT_EQ(values->P, "-2487.039");
-    EXPECT_EQ(values->MX, "-42.136");
-    EXPECT_EQ(values->MY, "42.137");
-    m.CRIT_COMB = 3;
-    EXPECT_FALSE(critical_comb_values(m)) << "beyond NFORCE";
-
-    const CheckMinima minima = read_check_minima("1000", " 0 ", "12.5");
-    EXPECT_EQ(minima.K_P, 1000.0);
-    EXPECT_EQ(minima.K_MX, 0.0);
-    EXPECT_EQ(minima.K_MY, 12.5);
-    EXPECT_THROW(read_check_minima("1000", "x", "0"), ConversionError);
 }
 
 // The reference load of the last solve, in kN and kN·m.

@@ -7,7 +7,7 @@
 #include "mesh/geometer.h"
 #include "builders/typical_section.h"
 #include "mesh/mesh_fixtures.h"
-#include "model/view_fit.h"
+#include "view/view_fit.h"
 
 namespace nuv {
 namespace {

@@ -218,11 +218,32 @@ TEST(MeshSectionTest, RefusedMeshSizeKeepsThePreviousMesh) {
     EXPECT_THROW(mesh_section(m, "abc", quiet), ConversionError);
     EXPECT_THROW(mesh_section(m, "0", quiet), MeshSizeError);
     EXPECT_THROW(mesh_section(m, "-5", quiet), MeshSizeError);
+    // Bars whose grade has no entry in a shortened steel table.
+    Model short_table = m;
+    short_table.NSTEELMAT = 3;
+    short_table.USE_REBAR = 4;
+    try {
+        mesh_section(short_table, "100", quiet);
+        ADD_FAILURE() << "meshed bars without a material";
+    } catch (const MeshRefused& e) {
+        EXPECT_STREQ(e.what(), "The rebar grade 5 is not in the steel table of 3 entries.");
+    }
+    EXPECT_EQ(short_table.NFIB, nfib);
     EXPECT_EQ(m.NFIB, nfib);
     EXPECT_EQ(m.MESH_SIZE_TEXT, "100");
 
-    EXPECT_THROW(mesh_section(m, "1e-9", quiet), MeshSizeError);
-    EXPECT_EQ(m.NFIB, 0);
+    // Sizes that would make millions of fibres name the smallest size allowed
+    // and keep the mesh.
+    for (const char* tiny : {"1e-9", "0.1", "0.5"}) {
+        try {
+            mesh_section(m, tiny, quiet);
+            ADD_FAILURE() << "meshed at " << tiny;
+        } catch (const MeshSizeError& e) {
+            EXPECT_NE(std::string(e.what()).find("the smallest Mesh Size for this section is 0.90"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(m.NFIB, nfib);
+    }
 }
 
 TEST(MeshSectionTest, NodesOfAnEarlierSectionDoNotLeakIntoTheMesh) {
@@ -242,15 +263,13 @@ TEST(MeshSectionTest, NodesOfAnEarlierSectionDoNotLeakIntoTheMesh) {
     for (int i = 1; i <= steel.NFIB; ++i) EXPECT_EQ(composite.FIB[i].X, steel.FIB[i].X);
 }
 
-TEST(MeshSectionTest, FittingTheViewIsTheCallersChoice) {
+TEST(MeshSectionTest, MeshingTakesTheExtentsAndLeavesTheView) {
     Model m;
     build_default_rectangle_column(m);
     m.VIEW_SCALE = 2.5;
     NullMessages quiet;
     mesh_section(m, "100", quiet);
     EXPECT_EQ(m.VIEW_SCALE, 2.5);
-    mesh_section(m, "100", quiet, 1000, 600);
-    EXPECT_DOUBLE_EQ(m.VIEW_SCALE, 0.6 * 600 / 1000);
     EXPECT_EQ(m.XMIN, -400.0);
     EXPECT_EQ(m.YMAX, 500.0);
 }

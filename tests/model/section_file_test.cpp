@@ -3,28 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "builders/typical_section.h"
 #include "common/fields.h"
+#include "common/format.h"
 #include "golden.h"
+#include "model/polygon_fixtures.h"
 
 namespace nuv {
 namespace {
-
-constexpr double kView = 1000.0;
 
 int count_lines(const TextLines& data, const std::string& prefix) {
     return static_cast<int>(
         std::count_if(data.begin(), data.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
-TPOLYSHAPE polygon(std::initializer_list<TPOS> points) {
-    TPOLYSHAPE p;
-    resize_polygon(p, static_cast<int>(points.size()));
-    std::copy(points.begin(), points.end(), p.PT.begin());
-    return p;
-}
+using test::polygon;
 
 // A section with one of everything the file holds, values chosen so that the
 // five-decimal rounding shows.
@@ -91,7 +88,7 @@ TEST(SectionFileTest, WritesEveryPolygonWithItsSparePointAndLoadsWithATrailingCo
 TEST(SectionFileTest, ReadingBackRestoresTheModelRoundedToFiveDecimals) {
     const Model original = full_model();
     Model m;
-    LOAD_NUV_SEC_DATA(m, SAVE_NUV_SEC_DATA(original), kView, kView);
+    LOAD_NUV_SEC_DATA(m, SAVE_NUV_SEC_DATA(original));
     EXPECT_EQ(SAVE_NUV_SEC_DATA(m), SAVE_NUV_SEC_DATA(original));
     EXPECT_EQ(m.USE_COVER, 16);
     EXPECT_EQ(m.MESH_SIZE_TEXT, "37.5");
@@ -117,7 +114,7 @@ TEST(SectionFileTest, ReadingBackRestoresTheModelRoundedToFiveDecimals) {
     EXPECT_NEAR(m.CONC_POLY.CX, 0.0, 0.1);
     EXPECT_DOUBLE_EQ(m.STEEL_SEC[1].GAREA, 2000.0);
     EXPECT_EQ(m.SEC_CX, m.CONC_POLY.CX);
-    EXPECT_GT(m.VIEW_SCALE, 0.0);
+    EXPECT_EQ((std::array{m.XMIN, m.XMAX}), (std::array{-300.12346, 300.0}));
 }
 
 TEST(SectionFileTest, ShortMaterialLinesTakeTheirDefaults) {
@@ -125,8 +122,7 @@ TEST(SectionFileTest, ShortMaterialLinesTakeTheirDefaults) {
     LOAD_NUV_SEC_DATA(m,
                       {"STEEL MAT START", "NSTEELMAT,5", "STEELMAT,2,S2,210000,460", "STEEL MAT END",
                        "CONC MAT START", "NCONCMAT,17", "CONCMAT,1,K1,20000,10,0.002,0.0035", "CONC MAT END",
-                       "COVER MAT START", "NCOVERMAT,17", "COVERMAT,1,K1C,20000,10,0.002,0.0035,1", "COVER MAT END"},
-                      kView, kView);
+                       "COVER MAT START", "NCOVERMAT,17", "COVERMAT,1,K1C,20000,10,0.002,0.0035,1", "COVER MAT END"});
     const TMAT& s = m.STEEL_MAT[2];
     EXPECT_EQ(s.NAME, "S2");
     EXPECT_EQ(s.ES, 210000.0);
@@ -148,8 +144,7 @@ TEST(SectionFileTest, BlocksWithoutTheirEndTagAndBlankedTags) {
                       {"GEN START", "USE_CONC,2", "MESH_SIZE,50",  // no GEN END: ignored
                        "STEELPOLY START", "NPOINT,3", "PT,0,1,1",  // no end tag: counted, not read
                        "OPENPOLY START ", "OPENPOLY END",          // a tag with a blank is no tag
-                       "REBARPOLY START", "NPOINT , 3", "PT, 3 , 1.5 , 2.5", "REBARPOLY END"},
-                      kView, kView);
+                       "REBARPOLY START", "NPOINT , 3", "PT, 3 , 1.5 , 2.5", "REBARPOLY END"});
     EXPECT_EQ(m.USE_CONC, 5);
     EXPECT_EQ(m.MESH_SIZE_TEXT, "100");
     EXPECT_EQ(m.NSTEELSEC, 1);
@@ -168,7 +163,7 @@ TEST(SectionFileTest, ReadingMergesIntoTheModel) {
     m.CRIT_COMB = 2;
     // No outline and no load block: both stay; steel shapes, openings and
     // core polylines go; the fibres stay until the next mesh.
-    LOAD_NUV_SEC_DATA(m, {"REBAR START", "NBAR,1", "BAR,1,5,6,20", "REBAR END"}, kView, kView);
+    LOAD_NUV_SEC_DATA(m, {"REBAR START", "NBAR,1", "BAR,1,5,6,20", "REBAR END"});
     EXPECT_EQ(m.CONC_POLY.NPOINT, 4);
     EXPECT_EQ(m.NFORCE, 2);
     EXPECT_EQ(m.CRIT_COMB, 2);
@@ -177,10 +172,17 @@ TEST(SectionFileTest, ReadingMergesIntoTheModel) {
     EXPECT_EQ(m.BAR[1].DB, 20.0);
     EXPECT_EQ(m.NFIB, 3);
     // New load combinations: the old critical index no longer applies.
-    LOAD_NUV_SEC_DATA(m, {"CHECKLOADING START", "NFORCE,1", "FORCE,1,-5,1,2,A,", "CHECKLOADING END"}, kView, kView);
+    LOAD_NUV_SEC_DATA(m, {"CHECKLOADING START", "NFORCE,1", "FORCE,1,-5,1,2,A,", "CHECKLOADING END"});
     EXPECT_EQ(m.NFORCE, 1);
     EXPECT_EQ(m.FORCE[1].COMB_NAME, "A");
     EXPECT_EQ(m.CRIT_COMB, 0);
+}
+
+// 100 steel polygons of a million points each, in 300 lines.
+TextLines hundred_huge_polygons() {
+    TextLines data;
+    for (int k = 0; k < 100; ++k) data.insert(data.end(), {"STEELPOLY START", "NPOINT,1000000", "STEELPOLY END"});
+    return data;
 }
 
 TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
@@ -200,15 +202,27 @@ TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
         {{"GEN START", "USE_STEEL,x", "GEN END"}, "Line 2: 'x' is not a valid integer value"},
         {{"GEN START", "MESH_SIZE,1" + std::string(50, ','), "GEN END"}, "Line 2: more than 50 fields"},
         {{"STEEL MAT START", "NSTEELMAT,1", "STEELMAT,1,S"}, ""},  // no end tag: not read, accepted
+        {{"POLY START", "NPOINT,3", "PT,1,+-5,3", "POLY END"}, "Line 3: '+-5' is not a valid floating point value"},
+        // A table shorter than the grade chosen from it.
+        {{"GEN START", "USE_REBAR,4", "GEN END", "STEEL MAT START", "NSTEELMAT,3", "STEEL MAT END"},
+         "Line 5: NSTEELMAT 3 has no entry 5 for USE_REBAR 4"},
+        {{"CONC MAT START", "NCONCMAT,2", "CONC MAT END", "GEN START", "USE_CONC,16", "GEN END"},
+         "Line 2: NCONCMAT 2 has no entry 17 for USE_CONC 16"},
+        {{"GEN START", "USE_COVER,3", "GEN END", "COVER MAT START", "NCOVERMAT,3", "COVER MAT END"},
+         "Line 5: NCOVERMAT 3 has no entry 4 for USE_COVER 3"},
+        // Counts far beyond what the file holds.
+        {hundred_huge_polygons(), "Line 2: NPOINT 1000000 is more than the file holds"},
+        {{"REBAR START", "NBAR,600", "REBAR END", "CHECKLOADING START", "NFORCE,600", "CHECKLOADING END"},
+         "Line 5: NFORCE 600 is more than the file holds"},
     };
     for (const Case& c : cases) {
         Model m = full_model();
-        LOAD_NUV_SEC_DATA(m, SAVE_NUV_SEC_DATA(full_model()), kView, kView);
+        LOAD_NUV_SEC_DATA(m, SAVE_NUV_SEC_DATA(full_model()));
         m.NFIB = 0;
         m.CRIT_COMB = 1;
         const Model before = m;
         try {
-            LOAD_NUV_SEC_DATA(m, c.data, kView, kView);
+            LOAD_NUV_SEC_DATA(m, c.data);
             EXPECT_EQ(c.message, "") << "accepted " << c.data[1];
         } catch (const LineError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
@@ -217,7 +231,19 @@ TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
         EXPECT_EQ(SAVE_NUV_SEC_DATA(m), SAVE_NUV_SEC_DATA(before)) << c.message;
         EXPECT_EQ(m.CRIT_COMB, 1);
         EXPECT_EQ(m.CONC_POLY.CX, before.CONC_POLY.CX);
-        EXPECT_EQ(m.VIEW_SCALE, before.VIEW_SCALE);
+        EXPECT_EQ(m.XMAX, before.XMAX);
+    }
+}
+
+TEST(SectionFileTest, AValueThatIsNotFiniteIsNeverWritten) {
+    for (const auto& spoil : std::vector<std::function<void(Model&)>>{
+             [](Model& m) { m.BAR[3].X = INFINITY; },
+             [](Model& m) { m.CONC_POLY.PT[1].Y = NAN; },
+             [](Model& m) { m.STEEL_MAT[2].FY = -INFINITY; },
+         }) {
+        Model m = full_model();
+        spoil(m);
+        EXPECT_THROW(SAVE_NUV_SEC_DATA(m), NonFiniteValue);
     }
 }
 
@@ -228,7 +254,7 @@ TEST(SectionFileTest, DefaultRectangleColumnMatchesItsGoldenFile) {
     test::expect_matches_golden("default_rectangle_column.sec", join_lines(data));
 
     Model back;
-    LOAD_NUV_SEC_DATA(back, data, kView, kView);
+    LOAD_NUV_SEC_DATA(back, data);
     EXPECT_EQ(SAVE_NUV_SEC_DATA(back), data);
     EXPECT_EQ(back.NBAR, 12);
 }
@@ -249,10 +275,10 @@ TEST(SectionFileTest, FilesOnDisk) {
     const fs::path path = fs::temp_directory_path() / "nuv_section_file_test.sec";
     save_section_file(full_model(), path.string());
     Model m;
-    load_section_file(m, path.string(), kView, kView);
+    load_section_file(m, path.string());
     fs::remove(path);
     EXPECT_EQ(SAVE_NUV_SEC_DATA(m), SAVE_NUV_SEC_DATA(full_model()));
-    EXPECT_THROW(load_section_file(m, path.string(), kView, kView), FileError);
+    EXPECT_THROW(load_section_file(m, path.string()), FileError);
 }
 
 }  // namespace

@@ -49,6 +49,30 @@ Model with_combinations(const std::vector<TFORCE>& combinations, int crit) {
     return m;
 }
 
+PmCurve pm_curve(std::vector<double> P, std::vector<double> M, double angle) {
+    PmCurve c;
+    c.ANG = angle;
+    c.PM_P = std::move(P);
+    c.PM_M = std::move(M);
+    return c;
+}
+
+MmCurve mm_curve(std::vector<double> MX, std::vector<double> MY, double axial_force) {
+    MmCurve c;
+    c.AXIAL_FORCE = axial_force;
+    c.MM_MX = std::move(MX);
+    c.MM_MY = std::move(MY);
+    return c;
+}
+
+MPhiCurve m_phi_curve(std::vector<double> M, std::vector<double> PHI, double angle) {
+    MPhiCurve c;
+    c.MPHI_M = std::move(M);
+    c.MPHI_PHI = std::move(PHI);
+    c.direction_angle = angle;
+    return c;
+}
+
 // A closed P-M-like curve with moments up to 1234 kN·m and axial forces from
 // -2345 to 8765 kN; entry 0 is unused as in a run.
 struct PmData {
@@ -60,7 +84,7 @@ TEST(PmCurvePlot, RangesScalesLabelsAndCurve) {
     RecordingCanvas c(W, H);
     const PmData d;
     Model m;
-    GEN_PM_CURVE_IMAGE(c, m, d.P, d.M, -45.0, {});
+    GEN_PM_CURVE_IMAGE(c, pm_curve(d.P, d.M, -45.0), load_marks(m, {}), m.DESIGN_CODE);
 
     const CanvasCall& frame = c.calls.front();
     EXPECT_EQ(frame.kind, Kind::Rectangle);
@@ -122,7 +146,7 @@ TEST(PmCurvePlot, LoadCirclesFollowTheBendingAngle) {
     };
     for (const Case& k : {Case{0.0, 300.0, 0.0}, Case{-90.0, 0.0, -200.0}}) {
         RecordingCanvas c(W, H);
-        GEN_PM_CURVE_IMAGE(c, m, d.P, d.M, k.angle, {true, true});
+        GEN_PM_CURVE_IMAGE(c, pm_curve(d.P, d.M, k.angle), load_marks(m, {true, true}), m.DESIGN_CODE);
         const auto circles = c.of_kind(Kind::Ellipse);
         ASSERT_EQ(circles.size(), 3u) << k.angle;
         const auto box = [&](double M, double P) {
@@ -151,7 +175,7 @@ TEST(PmCurvePlot, CheckBoxesAndCriticalIndexDecideTheCircles) {
                           Case{{true, true}, 0, 2, 0}, Case{{false, true}, 3, 0, 0}}) {
         const Model m = with_combinations({{-1000, 0, 300, "A", 0}, {500, 200, 0, "B", 0}}, k.crit);
         RecordingCanvas c(W, H);
-        GEN_PM_CURVE_IMAGE(c, m, d.P, d.M, 0, k.marks);
+        GEN_PM_CURVE_IMAGE(c, pm_curve(d.P, d.M, 0), load_marks(m, k.marks), m.DESIGN_CODE);
         size_t grey = 0, blue = 0;
         for (const auto* e : c.of_kind(Kind::Ellipse)) (e->pen.color == colors::kBlue ? blue : grey)++;
         EXPECT_EQ(grey, k.grey) << k.crit;
@@ -165,7 +189,7 @@ TEST(MmCurvePlot, SeparateRangesForTheTwoMoments) {
     m.DESIGN_CODE = 1;
     const std::vector<double> mx{480, 0, -480, 0, 480};
     const std::vector<double> my{0, 1020, 0, -1020, 0};
-    GEN_MM_CURVE_IMAGE(c, m, mx, my, 1000, {false, true});
+    GEN_MM_CURVE_IMAGE(c, mm_curve(mx, my, 1000), load_marks(m, {false, true}), m.DESIGN_CODE);
 
     // Bx 500, By 1500.
     EXPECT_TRUE(has_texts(c, {"-500", "-375", "-250", "-125", "0", "125", "250", "375", "500"}));
@@ -191,7 +215,7 @@ TEST(MPhiCurvePlot, RangesFromTheStepsAfterTheOrigin) {
     RecordingCanvas c(W, H);
     const std::vector<double> moment{0, 300, 610, 550};
     const std::vector<double> phi{0, 0.01, 0.02, 0.04};
-    GEN_M_fai_CURVE_IMAGE(c, moment, phi, 3, -90);
+    GEN_M_fai_CURVE_IMAGE(c, m_phi_curve(moment, phi, -90));
 
     // Mtop 800.
     EXPECT_TRUE(has_texts(c, {"0", "100", "200", "300", "400", "500", "600", "700", "800"}));
@@ -226,27 +250,27 @@ TEST(CurvePlots, DegenerateRangesShowTheMessageOnly) {
     const Model m = with_combinations({{-1000, 0, 300, "A", 0}}, 1);
     {
         RecordingCanvas c(W, H);
-        GEN_PM_CURVE_IMAGE(c, m, {0, 100, 2000, 100}, {0, 0, 0, 0}, 0, {true, true});
+        GEN_PM_CURVE_IMAGE(c, pm_curve({0, 100, 2000, 100}, {0, 0, 0, 0}, 0), load_marks(m, {true, true}), 0);
         expect_only_frame(c, "P-M Curve [HK-COP-2013]");
     }
     {
         RecordingCanvas c(W, H);
-        GEN_PM_CURVE_IMAGE(c, m, {}, {}, 0, {true, true});
+        GEN_PM_CURVE_IMAGE(c, pm_curve({}, {}, 0), load_marks(m, {true, true}), 0);
         expect_only_frame(c, "P-M Curve [HK-COP-2013]");
     }
     {
         RecordingCanvas c(W, H);
-        GEN_MM_CURVE_IMAGE(c, m, {0, 0, 0}, {0, 0, 0}, 1000, {true, true});
+        GEN_MM_CURVE_IMAGE(c, mm_curve({0, 0, 0}, {0, 0, 0}, 1000), load_marks(m, {true, true}), 0);
         expect_only_frame(c, "Myy-Mzz Curve [HK-COP-2013]");
     }
     {
         RecordingCanvas c(W, H);
-        GEN_M_fai_CURVE_IMAGE(c, {0, 100, 200}, {0, INFINITY, INFINITY}, 2, 0);
+        GEN_M_fai_CURVE_IMAGE(c, m_phi_curve({0, 100, 200}, {0, INFINITY, INFINITY}, 0));
         expect_only_frame(c, "M-Phi Curve");
     }
     {
         RecordingCanvas c(W, H);
-        GEN_M_fai_CURVE_IMAGE(c, {0}, {0}, 0, 0);
+        GEN_M_fai_CURVE_IMAGE(c, m_phi_curve({0}, {0}, 0));
         expect_only_frame(c, "M-Phi Curve");
     }
 }

@@ -6,8 +6,8 @@
 
 #include "model/properties.h"
 #include "model/rebar_tools.h"
-#include "model/view_fit.h"
-#include "model/view_transform.h"
+#include "view/view_fit.h"
+#include "view/view_transform.h"
 #include "platform/recording_canvas.h"
 
 namespace nuv {

@@ -4,7 +4,7 @@
 
 #include <QRadioButton>
 
-#include "analysis/curve_text.h"
+#include "reports/curve_text.h"
 #include "analysis/interaction_curves.h"
 #include "analysis_fixture.h"
 #include "ui/analysis_window.h"
@@ -40,6 +40,22 @@ private slots:
         QVERIFY(f.dialogs.messages.empty());
     }
 
+    // A singular section: the message says so and the plot shows no curve.
+    void curveThatIsNotANumberIsReported() {
+        AnalysisFixture f;
+        Model& m = f.model();
+        CLEAR_MODEL(m);
+        m.BAR = {TBAR{}, TBAR{0.0, 0.0, 25.0}};
+        m.NBAR = 1;
+        NullMessages quiet;
+        mesh_section(m, "100", quiet);
+        auto* w = f.form<AnalysisWindow>("Form3");
+        click(w, "RunPmAnalysis");
+        const auto& shown = f.dialogs.messages;
+        QVERIFY(std::find(shown.begin(), shown.end(), kNonFiniteCurveMessage) != shown.end());
+        QVERIFY(contains(plot_texts(w), "No curve to plot."));
+    }
+
     // "M with Angle" with 45 runs the curve at -45 and labels the plot so;
     // "Myy" runs at -90.
     void typedAngleIsNegated() {
@@ -62,8 +78,8 @@ private slots:
             const PmCurve expected = RUN_PM_CURVE_ANALYSIS(f.model(), ws, k.angle, quiet);
             QCOMPARE(w->analysis_lines(), GEN_PM_CURVE_TEXT(expected));
             // The text shows only P and M; the moment components show the sign of the angle.
-            QCOMPARE(w->pm_curve().PM_MX, expected.PM_MX);
-            QCOMPARE(w->pm_curve().PM_MY, expected.PM_MY);
+            QCOMPARE(f.window->results().pm->PM_MX, expected.PM_MX);
+            QCOMPARE(f.window->results().pm->PM_MY, expected.PM_MY);
         }
     }
 
@@ -83,8 +99,8 @@ private slots:
         QCOMPARE(f.dialogs.messages, (std::vector<std::string>{"'4x5' is not a valid floating point value",
                                                                 "'' is not a valid floating point value"}));
         QCOMPARE(text_lines(w), before);
-        QCOMPARE(w->pm_curve().point_count(), 62);
-        QVERIFY(w->mm_curve().MM_MX.empty());
+        QCOMPARE(f.window->results().pm->point_count(), 62);
+        QVERIFY(!f.window->results().mm);
         QVERIFY(child<PlotPicture>(w, "Picture")->image() == picture);
     }
 

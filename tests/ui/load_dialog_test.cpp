@@ -12,6 +12,7 @@
 #include "common/format.h"
 #include "common/text_file.h"
 #include "loads/member_check.h"
+#include "reports/critical_comb_values.h"
 #include "loads/sample_load_file.h"
 #include "ui/analysis_window.h"
 #include "ui/load_dialog.h"

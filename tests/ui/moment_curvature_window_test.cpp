@@ -38,7 +38,7 @@ private slots:
         click(w, "RunMPhiAnalysis");
         QCOMPARE(f.dialogs.messages, (std::vector<std::string>{"'2.5' is not a valid integer value"}));
         QVERIFY(text_lines(w).isEmpty());
-        QVERIFY(w->curve().MPHI_M.empty());
+        QVERIFY(!f.window->results().m_phi);
     }
 };
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "model/view_transform.h"
+#include "view/view_transform.h"
 #include "ui_test.h"
 #include "window_fixture.h"
 

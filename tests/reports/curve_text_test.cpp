@@ -1,4 +1,4 @@
-#include "analysis/curve_text.h"
+#include "reports/curve_text.h"
 
 #include <gtest/gtest.h>
 

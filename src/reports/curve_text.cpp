@@ -1,4 +1,4 @@
-#include "analysis/curve_text.h"
+#include "reports/curve_text.h"
 
 #include "analysis/moment_curvature.h"
 #include "analysis/pmm_surface.h"

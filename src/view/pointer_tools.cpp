@@ -1,4 +1,4 @@
-#include "model/pointer_tools.h"
+#include "view/pointer_tools.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "analysis/analysis_commands.h"
+#include "inputs/analysis_inputs.h"
 
 #include "analysis/load_fraction.h"
 #include "common/parse.h"
@@ -30,6 +30,14 @@ MPhiSettings read_m_phi_settings(MPhiAxis axis, bool negative, const std::string
     s.axial_force = parse_double(axial_force_text);
     s.max_strain = parse_double(max_strain_text);
     return s;
+}
+
+CheckMinima read_check_minima(const std::string& p_min, const std::string& mx_min, const std::string& my_min) {
+    CheckMinima minima;
+    minima.K_P = parse_double(p_min);
+    minima.K_MX = parse_double(mx_min);
+    minima.K_MY = parse_double(my_min);
+    return minima;
 }
 
 }  // namespace nuv

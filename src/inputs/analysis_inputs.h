@@ -1,12 +1,13 @@
 #pragma once
-// The analysis windows' run buttons over the typed inputs, for the windows
-// and the command line alike. A typed value that is not a number throws
+// The analysis commands over the typed inputs of their windows, for the
+// windows and the command line alike. A typed value that is not a number throws
 // ConversionError before any solve; refusals throw AnalysisRefused.
 
 #include <string>
 
 #include "analysis/interaction_curves.h"
 #include "analysis/moment_curvature.h"
+#include "loads/member_check.h"
 
 namespace nuv {
 
@@ -24,5 +25,10 @@ MmCurve run_mm_analysis_command(Model& m, AnalysisWorkingSet& ws, const std::str
 // Steps" (an integer), "Axial Force (kN)", "Max Comp strain".
 MPhiSettings read_m_phi_settings(MPhiAxis axis, bool negative, const std::string& axial_force_text,
                                  const std::string& max_strain_text, const std::string& steps_text);
+
+// The three minimum boxes of the member check as typed (" P_min[kN]", "Min
+// Mxx[kNm]", "Min Myy[kNm]"), converted in that order; ConversionError on
+// the first that is not a number.
+CheckMinima read_check_minima(const std::string& p_min, const std::string& mx_min, const std::string& my_min);
 
 }  // namespace nuv

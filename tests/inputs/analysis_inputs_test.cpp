@@ -1,15 +1,15 @@
-#include "analysis/analysis_commands.h"
+#include "inputs/analysis_inputs.h"
 
 #include <gtest/gtest.h>
 
 #include "analysis/load_fraction.h"
 #include "common/parse.h"
-#include "fibre_fixtures.h"
+#include "analysis/fibre_fixtures.h"
 
 namespace nuv {
 namespace {
 
-TEST(AnalysisCommandsTest, PmCommandRefreshesMaterialsAndSetsTheSectionKind) {
+TEST(AnalysisInputsTest, PmCommandRefreshesMaterialsAndSetsTheSectionKind) {
     Model m = test::steel_i_section();
     m.PM_STEPS = 4;
     m.SEC_KIND = 0;
@@ -35,7 +35,7 @@ TEST(AnalysisCommandsTest, PmCommandRefreshesMaterialsAndSetsTheSectionKind) {
     EXPECT_DOUBLE_EQ(m.FIB[1].FY1, 460.0);
 }
 
-TEST(AnalysisCommandsTest, TypedInputsAreConvertedBeforeAnySolve) {
+TEST(AnalysisInputsTest, TypedInputsAreConvertedBeforeAnySolve) {
     Model m = test::small_column();
     AnalysisWorkingSet ws;
     RecordingMessages msgs;
@@ -49,6 +49,12 @@ TEST(AnalysisCommandsTest, TypedInputsAreConvertedBeforeAnySolve) {
     EXPECT_TRUE(s.negative);
     EXPECT_THROW(read_m_phi_settings(MPhiAxis::kAboutX, false, "1000", "0.0035", "2.5"), ConversionError);
     EXPECT_THROW(read_m_phi_settings(MPhiAxis::kAboutX, false, "1000", "x", "20"), ConversionError);
+
+    const CheckMinima minima = read_check_minima("1000", " 0 ", "12.5");
+    EXPECT_EQ(minima.K_P, 1000.0);
+    EXPECT_EQ(minima.K_MX, 0.0);
+    EXPECT_EQ(minima.K_MY, 12.5);
+    EXPECT_THROW(read_check_minima("1000", "x", "0"), ConversionError);
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
-#include "analysis/pmm_surface.h"
+#include "reports/pmm_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "analysis/curve_text.h"
+#include "reports/curve_text.h"
 #include "analysis/load_fraction.h"
-#include "fibre_fixtures.h"
+#include "analysis/fibre_fixtures.h"
 
 namespace nuv {
 namespace {
 
-TEST(PmmSurfaceTest, SixRunsGiveRingsOfTwelveNodesAndTheLines) {
+TEST(PmmSceneTest, SixRunsGiveRingsOfTwelveNodesAndTheLines) {
     Model m = test::small_column();
     m.SEC_KIND = 0;
     m.NFORCE = 1;
@@ -48,7 +48,7 @@ TEST(PmmSurfaceTest, SixRunsGiveRingsOfTwelveNodesAndTheLines) {
     // end of each curve twice.
     const double squash = s.PMM_P[0][31];
     for (int j = 1; j <= 12; ++j) {
-        const pmm::TNODE& p = sc.PMM_NODE[12 * 30 + j];
+        const pmm::TPMMNODE& p = sc.PMM_NODE[12 * 30 + j];
         EXPECT_NEAR(p.Z, squash, 1e-9 * squash) << j;
         EXPECT_NEAR(std::hypot(p.X, p.Y), 0.0, 1e-9) << j;
     }
@@ -71,7 +71,7 @@ TEST(PmmSurfaceTest, SixRunsGiveRingsOfTwelveNodesAndTheLines) {
     EXPECT_DOUBLE_EQ(sc.AUTO_SCALE_X * (sc.PMM_XMAX - sc.PMM_XMIN), sc.PMM_ZMAX - sc.PMM_ZMIN);
 }
 
-TEST(PmmSurfaceTest, ReferenceFrameSpansTheExtentsWithTenPercentMargin) {
+TEST(PmmSceneTest, ReferenceFrameSpansTheExtentsWithTenPercentMargin) {
     PmmSurface s;
     s.n = 2;
     for (int r = 0; r <= 6; ++r) s.PMM_P[r] = s.PMM_MX[r] = s.PMM_MY[r] = std::vector<double>(7, 0.0);

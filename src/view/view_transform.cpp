@@ -1,4 +1,4 @@
-#include "model/view_transform.h"
+#include "view/view_transform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/model.h"
-#include "model/view_transform.h"
+#include "view/view_transform.h"
 
 namespace nuv {
 

@@ -1,0 +1,20 @@
+#pragma once
+// Builders work on a copy of the model and keep it only when the section
+// they made is finite everywhere: huge dimensions must not leave infinite
+// coordinates or areas behind, which no file could hold.
+
+#include <functional>
+
+#include "model/model.h"
+
+namespace nuv {
+
+// True when every vertex, centroid and area of the polygons and every bar
+// is a finite number.
+bool section_is_finite(const Model& m);
+
+// Runs `build` on a copy of m and keeps the copy when section_is_finite;
+// otherwise throws BuilderInputError and m stays as it was.
+void build_finite(Model& m, const std::function<void(Model&)>& build);
+
+}  // namespace nuv
