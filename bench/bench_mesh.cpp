@@ -1,5 +1,5 @@
 // Meshing sections, and triangulating point sets whose circle and line tests
-// are degenerate: rows of points, duplicates, points on one circle.
+// are degenerate: rows of points, duplicates, points (nearly) on one circle.
 
 #include <benchmark/benchmark.h>
 
@@ -110,5 +110,22 @@ void BM_TriangulateRings(benchmark::State& state) {
     triangulate(state, points);
 }
 BENCHMARK(BM_TriangulateRings)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// Every point with whole coordinates on a circle of radius r: points exactly
+// on one circle, where each new point lies on the circle of every triangle
+// so far and, counting as inside, makes all of them anew.
+void BM_TriangulateLatticeRing(benchmark::State& state) {
+    const long long r = state.range(0);
+    std::vector<nuv::dVertex> points;
+    for (long long x = -r; x <= r; ++x) {
+        const long long y = std::llround(std::sqrt(static_cast<double>(r * r - x * x)));
+        if (x * x + y * y != r * r) continue;
+        points.push_back({static_cast<double>(x), static_cast<double>(y)});
+        if (y != 0) points.push_back({static_cast<double>(x), static_cast<double>(-y)});
+    }
+    triangulate(state, points);
+}
+// 108 and 324 points.
+BENCHMARK(BM_TriangulateLatticeRing)->Arg(5 * 13 * 17)->Arg(5 * 13 * 17 * 29)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,7 +11,10 @@
 // triangulation never contradicts itself. A point exactly on a triangle's
 // circle counts as inside it: every later point is taken to lie a vanishing
 // bit inside the circles of the earlier ones, which decides every tie the
-// same way. A point that repeats an earlier one takes its place.
+// same way. A point that repeats an earlier one takes its place. What the
+// super-triangle takes of the points' hull is added after the other
+// triangles (mesh/hull_pockets.h), so the result covers the hull exactly
+// once (mesh/triangulation_check.h, checked in debug builds).
 
 #include <vector>
 

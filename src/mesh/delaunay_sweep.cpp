@@ -103,8 +103,7 @@ int InsertionSweep::new_triangle(int a, int b, int c) {
 // in-circle sign is not positive.
 bool InsertionSweep::holds(int id, const dVertex& p) const {
     const dTriangle& t = corners(id);
-    const std::vector<dVertex>& v = v_;
-    return in_circle(v[t.vv0], v[t.vv1], v[t.vv2], p) <= 0;
+    return in_circle(v_[t.vv0], v_[t.vv1], v_[t.vv2], p) <= 0;
 }
 
 // From the last fan, steps across any edge that has p strictly on its far
