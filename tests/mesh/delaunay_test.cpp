@@ -132,7 +132,7 @@ TEST(DelaunayTest, MatchesThePlainSweepExactly) {
 }
 
 // Point sets whose circle and side tests are undecided in floating point,
-// and points the super-triangle as specified would not hold.
+// and points the super-triangle as first placed would not hold.
 TEST(DelaunayTest, DegenerateSetsMatchThePlainSweepAndCoverTheirHull) {
     std::vector<dVertex> row, duplicates, rings, tiny, far_off;
     for (int i = 0; i < 60; ++i) row.push_back({0.5 * i, 7.0});

@@ -23,13 +23,13 @@ namespace nuv::test {
 using Tri = std::tuple<double, double, double, double, double, double>;
 using Corners = std::array<int, 3>;
 
-// The triangles over the sorted points v[1..n] with the super-triangle in
-// v[n + 1 .. n + 3]; `coincident` counts those made with all corners on one
-// row.
 inline bool on_one_row(const std::vector<dVertex>& v, const Corners& t) {
     return std::fabs(v[t[0]].y - v[t[1]].y) < kCoincidentEps && std::fabs(v[t[1]].y - v[t[2]].y) < kCoincidentEps;
 }
 
+// The triangles over the sorted points v[1..n] with the super-triangle in
+// v[n + 1 .. n + 3]; `coincident` counts those made with all corners on one
+// row.
 inline std::vector<Corners> plain_sweep(const std::vector<dVertex>& v, int n, int* coincident) {
     std::vector<Corners> t(1);  // slots from 1
     auto add = [&](int a, int b, int c) {

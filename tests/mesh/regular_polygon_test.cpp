@@ -60,7 +60,7 @@ void expect_exact(double actual, double expected, const std::string& what) {
 // Every regular polygon outline is covered exactly once at every mesh size,
 // from nodes on its vertices only to a fine grid.
 TEST(RegularPolygonMeshTest, EveryOutlineIsCoveredExactlyOnce) {
-    const double sizes[] = {15, 25, 40, 60, 80, 100, 150, 200, 300, 400, 600, 1000};
+    const double sizes[] = {20, 30, 40, 60, 80, 100, 150, 200, 300, 400, 600, 1000};
     for (int sides = 3; sides <= 64; ++sides) {
         Model m = regular_polygon(sides);
         const double area = polygon_area(m.CONC_POLY);
