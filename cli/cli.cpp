@@ -2,27 +2,29 @@
 
 #include <exception>
 
-#include "common/parse.h"
-#include "common/text_file.h"
-
 namespace nuv::cli {
 
 namespace {
 
-void print_tool_help(std::ostream& out) {
+void print_tool_help(const std::vector<Command>& table, std::ostream& out) {
     out << "nuvsec - section checks of reinforced-concrete, steel and composite members\n\n"
            "Usage: nuvsec COMMAND [ARGS...]\n       nuvsec COMMAND --help\n\nCommands:\n";
-    for (const auto& c : commands()) out << "  " << c.name << std::string(c.name.size() < 14 ? 14 - c.name.size() : 1, ' ') << c.summary << "\n";
+    for (const auto& c : table) out << "  " << c.name << std::string(c.name.size() < 14 ? 14 - c.name.size() : 1, ' ') << c.summary << "\n";
 }
 
 }  // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return run_cli(commands(), args, out, err);
+}
+
+int run_cli(const std::vector<Command>& table, const std::vector<std::string>& args, std::ostream& out,
+            std::ostream& err) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        print_tool_help(args.empty() ? err : out);
+        print_tool_help(table, args.empty() ? err : out);
         return args.empty() ? kExitUsageError : kExitOk;
     }
-    for (const auto& command : commands()) {
+    for (const auto& command : table) {
         if (command.name != args[0]) continue;
         CommandContext ctx{{args.begin() + 1, args.end()}, out, err, command.name};
         for (const auto& a : ctx.args) {
@@ -36,9 +38,12 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         } catch (const UsageError& e) {
             err << "nuvsec " << command.name << ": " << e.what() << "\n";
             return kExitUsageError;
-        } catch (const std::exception& e) {
+        } catch (const UserError& e) {
             err << "nuvsec " << command.name << ": " << e.what() << "\n";
             return kExitInputError;
+        } catch (const std::exception& e) {
+            err << "nuvsec " << command.name << ": internal error: " << e.what() << "\n";
+            return kExitInternalError;
         }
     }
     err << "nuvsec: unknown command '" << args[0] << "' (try nuvsec --help)\n";

@@ -4,10 +4,10 @@
 
 #include <functional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/user_error.h"
 #include "loads/analysis_results.h"
 
 namespace nuv::cli {
@@ -16,11 +16,12 @@ namespace nuv::cli {
 constexpr int kExitOk = 0;
 constexpr int kExitInputError = 1;
 constexpr int kExitUsageError = 2;
+constexpr int kExitInternalError = 3;  // an exception that is not a UserError: a bug
 
 // A wrong command line (unknown command or option, missing argument).
-class UsageError : public std::runtime_error {
+class UsageError : public UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using UserError::UserError;
 };
 
 struct CommandContext {
@@ -42,5 +43,9 @@ const std::vector<Command>& commands();
 
 // Runs `nuvsec args...` (args without the program name); returns the exit status.
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The same over another command table (tests give commands that fail on purpose).
+int run_cli(const std::vector<Command>& table, const std::vector<std::string>& args, std::ostream& out,
+            std::ostream& err);
 
 }  // namespace nuv::cli

@@ -34,7 +34,7 @@ void import_loads(Model& m, const std::string& loads, UnitSystem units) {
     try {
         import_force_csv_file(m, loads, units);
     } catch (const LineError& e) {
-        throw std::runtime_error(loads + ": " + e.what());
+        throw UserError(loads + ": " + e.what());
     }
 }
 
@@ -79,7 +79,7 @@ int run_check(CommandContext& ctx) {
 
     Model m = load_section_argument(section);
     import_loads(m, loads, units);
-    if (m.NFORCE == 0) throw std::runtime_error(loads + ": " + kNoCombinationsMessage);
+    if (m.NFORCE == 0) throw UserError(loads + ": " + kNoCombinationsMessage);
     RecordingMessages messages;
     prepare_analysis(m, analysis, messages);
     AnalysisWorkingSet ws;

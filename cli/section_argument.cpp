@@ -18,7 +18,7 @@ Model load_section_argument(const std::string& section) {
     try {
         load_section_file(m, section);
     } catch (const LineError& e) {
-        throw std::runtime_error(section + ": " + e.what());
+        throw UserError(section + ": " + e.what());
     }
     return m;
 }

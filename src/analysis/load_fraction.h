@@ -2,10 +2,10 @@
 // The load-fraction solver: the factor that brings a load (P, MX, MY) onto
 // the resistance surface of the section at the strain limit 0.005.
 
-#include <stdexcept>
 #include <string>
 
 #include "analysis/working_set.h"
+#include "common/user_error.h"
 #include "model/model.h"
 #include "platform/messages.h"
 
@@ -13,9 +13,9 @@ namespace nuv {
 
 // An analysis refused before any solve (no fibres, unusable step counts);
 // what() is the text to show the user.
-class AnalysisRefused : public std::runtime_error {
+class AnalysisRefused : public UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using UserError::UserError;
 };
 
 // SEC_KIND := 2 when the concrete outline has no points, else 1. Every

@@ -4,9 +4,10 @@
 // window shows and the text it holds. Windows fill the texts from their
 // edit boxes; the command line sets them by NAME=VALUE.
 
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "common/user_error.h"
 
 namespace nuv {
 
@@ -18,10 +19,10 @@ struct BuilderBox {
 };
 
 // A value that cannot make a section; the message names the box.
-class BuilderInputError : public std::runtime_error {
+class BuilderInputError : public UserError {
 public:
     BuilderInputError(std::string box_name, const std::string& message)
-        : std::runtime_error(message), box_name_(std::move(box_name)) {}
+        : UserError(message), box_name_(std::move(box_name)) {}
     const std::string& box_name() const { return box_name_; }
 
 private:

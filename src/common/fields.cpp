@@ -19,6 +19,6 @@ LineFields getstr(const std::string& line) {
 }
 
 LineError::LineError(int line_number, const std::string& problem)
-    : std::runtime_error("Line " + std::to_string(line_number) + ": " + problem), line_number_(line_number) {}
+    : UserError("Line " + std::to_string(line_number) + ": " + problem), line_number_(line_number) {}
 
 }  // namespace nuv

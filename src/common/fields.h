@@ -3,8 +3,9 @@
 // error a file reader raises for a line it cannot take.
 
 #include <array>
-#include <stdexcept>
 #include <string>
+
+#include "common/user_error.h"
 
 namespace nuv {
 
@@ -27,7 +28,7 @@ LineFields getstr(const std::string& line);
 
 // A file line that a reader refuses; the message names the 1-based line
 // number and the problem, ready to show to the user.
-class LineError : public std::runtime_error {
+class LineError : public UserError {
 public:
     LineError(int line_number, const std::string& problem);
     int line_number() const { return line_number_; }

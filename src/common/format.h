@@ -2,8 +2,9 @@
 // Number formatting with the system's format codes. The decimal separator is
 // always "." whatever the locale.
 
-#include <stdexcept>
 #include <string>
+
+#include "common/user_error.h"
 
 namespace nuv {
 
@@ -12,9 +13,9 @@ std::string format_fixed(double value, int decimals);
 
 // A number a file must not hold, since no reader takes it back; what() is
 // ready to show.
-class NonFiniteValue : public std::runtime_error {
+class NonFiniteValue : public UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using UserError::UserError;
 };
 
 // format_fixed for what goes into a file: throws NonFiniteValue, naming

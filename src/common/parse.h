@@ -1,15 +1,16 @@
 #pragma once
 // Conversion of typed or read text into numbers.
 
-#include <stdexcept>
 #include <string>
+
+#include "common/user_error.h"
 
 namespace nuv {
 
 // A text that does not convert; the message is ready to show to the user.
-class ConversionError : public std::runtime_error {
+class ConversionError : public UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using UserError::UserError;
 };
 
 // Accepts surrounding blanks and "." as the decimal separator; throws

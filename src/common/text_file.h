@@ -4,17 +4,19 @@
 
 #include <istream>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "common/user_error.h"
 
 namespace nuv {
 
 using TextLines = std::vector<std::string>;
 
-class FileError : public std::runtime_error {
+// A file that cannot be opened, read or written; the message names it.
+class FileError : public UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using UserError::UserError;
 };
 
 TextLines read_lines(std::istream& in);

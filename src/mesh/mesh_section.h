@@ -2,18 +2,18 @@
 // "Fiber Section Mesh": the whole road from the section geometry to fibres,
 // control points, fibre materials and area ratios.
 
-#include <stdexcept>
 #include <string>
 
+#include "common/user_error.h"
 #include "model/model.h"
 #include "platform/messages.h"
 
 namespace nuv {
 
 // A section the mesher refuses; the message is ready to show.
-class MeshRefused : public std::runtime_error {
+class MeshRefused : public UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using UserError::UserError;
 };
 
 // A mesh size the mesher refuses.

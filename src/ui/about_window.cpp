@@ -7,11 +7,12 @@
 #include <QVBoxLayout>
 
 #include "ui/icons.h"
+#include "ui/object_names.h"
 
 namespace nuv {
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName("Form12");
+    setObjectName(names::kAboutWindow);
     setWindowTitle("About NUV Section");
     setModal(false);
     setFixedSize(455, 268);
@@ -35,7 +36,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     row->addLayout(texts);
 
     auto* close = new QPushButton("Close", this);
-    close->setObjectName("Button1");
+    close->setObjectName(names::kAboutCloseButton);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

@@ -15,6 +15,7 @@
 #include "reports/critical_comb_values.h"
 #include "ui/critical_comb_boxes.h"
 #include "ui/form_parts.h"
+#include "ui/object_names.h"
 #include "ui/plot_picture.h"
 #include "ui/text_output.h"
 #include "ui/window_command.h"
@@ -33,7 +34,7 @@ QRadioButton* radio(const char* name, const char* caption) {
 
 AnalysisWindow::AnalysisWindow(const WindowContext& context, QWidget* owner)
     : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs) {
-    setObjectName("Form3");
+    setObjectName(names::kAnalysisWindow);
     setWindowTitle("P-M/Myy-Mzz Curve Analysis");
 
     auto* pm_group = new QGroupBox("P-M Curve Analysis");

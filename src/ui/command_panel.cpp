@@ -7,6 +7,7 @@
 
 #include "common/format.h"
 #include "model/model.h"
+#include "ui/object_names.h"
 
 namespace nuv {
 
@@ -43,10 +44,10 @@ void select(QComboBox* box, int position) {
 }  // namespace
 
 CommandPanel::CommandPanel(Model& model, QWidget* parent) : QWidget(parent), model_(model) {
-    setObjectName("Panel1");
+    setObjectName(names::kCommandPanel);
     setFixedWidth(kPanelWidth);
     tabs_ = new QTabWidget(this);
-    tabs_->setObjectName("PageControl1");
+    tabs_->setObjectName(names::kCommandTabs);
     tabs_->addTab(section_tab(), "Section");
     tabs_->addTab(rebar_tab(), "Rebar");
     tabs_->addTab(cad_tab(), "CAD");
@@ -77,23 +78,23 @@ QComboBox* CommandPanel::grade_list(const QString& name, const QStringList& item
 QWidget* CommandPanel::section_tab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(button("SpeedButton1", "Build Typical Section"));
-    layout->addWidget(button("SpeedButton4", "Build Steel Section"));
-    layout->addWidget(button("SpeedButton20", "Build Section Opening"));
-    layout->addWidget(button("SpeedButton2", "Run PMM Analysis"));
-    layout->addWidget(button("SpeedButton3", "Fiber Section Mesh"));
-    layout->addWidget(button("SpeedButton5", "Delete All Section"));
-    layout->addWidget(button("SpeedButton6", "Delete All Mesh"));
-    layout->addWidget(button("SpeedButton7", "Delete Steel Section"));
+    layout->addWidget(button(names::kBuildTypicalButton, "Build Typical Section"));
+    layout->addWidget(button(names::kBuildSteelButton, "Build Steel Section"));
+    layout->addWidget(button(names::kBuildOpeningButton, "Build Section Opening"));
+    layout->addWidget(button(names::kAnalysisButton, "Run PMM Analysis"));
+    layout->addWidget(button(names::kMeshButton, "Fiber Section Mesh"));
+    layout->addWidget(button(names::kDeleteSectionButton, "Delete All Section"));
+    layout->addWidget(button(names::kDeleteMeshButton, "Delete All Mesh"));
+    layout->addWidget(button(names::kDeleteSteelButton, "Delete Steel Section"));
 
     auto* setting = new QGroupBox("Material and Mesh Setting", page);
     auto* form = new QFormLayout(setting);
-    concrete_grade_ = grade_list("ComboBox2", concrete_grades(""), &Model::USE_CONC, setting);
-    cover_grade_ = grade_list("ComboBox4", concrete_grades("_Cover"), &Model::USE_COVER, setting);
-    rebar_grade_ = grade_list("ComboBox3", steel_grades(), &Model::USE_REBAR, setting);
-    steel_grade_ = grade_list("ComboBox1", steel_grades(), &Model::USE_STEEL, setting);
+    concrete_grade_ = grade_list(names::kConcreteGradeList, concrete_grades(""), &Model::USE_CONC, setting);
+    cover_grade_ = grade_list(names::kCoverGradeList, concrete_grades("_Cover"), &Model::USE_COVER, setting);
+    rebar_grade_ = grade_list(names::kRebarGradeList, steel_grades(), &Model::USE_REBAR, setting);
+    steel_grade_ = grade_list(names::kSteelGradeList, steel_grades(), &Model::USE_STEEL, setting);
     mesh_size_ = new QLineEdit(QString::fromStdString(model_.MESH_SIZE_TEXT), setting);
-    mesh_size_->setObjectName("Edit1");
+    mesh_size_->setObjectName(names::kMeshSizeBox);
     connect(mesh_size_, &QLineEdit::textChanged, this,
             [this](const QString& text) { model_.MESH_SIZE_TEXT = text.toStdString(); });
     form->addRow("Concrete Grade", concrete_grade_);
@@ -105,11 +106,11 @@ QWidget* CommandPanel::section_tab() {
 
     auto* properties = new QGroupBox("Section Properties", page);
     auto* props = new QFormLayout(properties);
-    section_area_ = read_only_box("Edit2", properties);
-    rebar_area_ = read_only_box("Edit3", properties);
-    steel_area_ = read_only_box("Edit5", properties);
-    rebar_ratio_ = read_only_box("Edit4", properties);
-    steel_ratio_ = read_only_box("Edit6", properties);
+    section_area_ = read_only_box(names::kSectionAreaBox, properties);
+    rebar_area_ = read_only_box(names::kRebarAreaBox, properties);
+    steel_area_ = read_only_box(names::kSteelAreaBox, properties);
+    rebar_ratio_ = read_only_box(names::kRebarRatioBox, properties);
+    steel_ratio_ = read_only_box(names::kSteelRatioBox, properties);
     props->addRow("Section Area(mm2)", section_area_);
     props->addRow("Rebar Area(mm2)", rebar_area_);
     props->addRow("Steel Area(mm2)", steel_area_);
@@ -123,15 +124,15 @@ QWidget* CommandPanel::section_tab() {
 QWidget* CommandPanel::rebar_tab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(button("SpeedButton8", "Select the Rebars"));
-    layout->addWidget(button("SpeedButton9", "Assign Rebar Properties"));
-    layout->addWidget(button("SpeedButton10", "Delete Selected Rebars"));
-    layout->addWidget(button("SpeedButton11", "Add Singln Point Rebar"));
-    layout->addWidget(button("SpeedButton16", "Add Along Line Rebars"));
-    layout->addWidget(button("SpeedButton12", "Aligning Rebars along X"));
-    layout->addWidget(button("SpeedButton13", "Aligning Rebars along Y"));
-    layout->addWidget(button("SpeedButton14", "Aligning Rebar along Dir"));
-    layout->addWidget(button("SpeedButton15", "Move/Replicate Rebars"));
+    layout->addWidget(button(names::kSelectRebarsButton, "Select the Rebars"));
+    layout->addWidget(button(names::kAssignRebarButton, "Assign Rebar Properties"));
+    layout->addWidget(button(names::kDeleteRebarsButton, "Delete Selected Rebars"));
+    layout->addWidget(button(names::kAddRebarButton, "Add Singln Point Rebar"));
+    layout->addWidget(button(names::kAddLineRebarsButton, "Add Along Line Rebars"));
+    layout->addWidget(button(names::kAlignXButton, "Aligning Rebars along X"));
+    layout->addWidget(button(names::kAlignYButton, "Aligning Rebars along Y"));
+    layout->addWidget(button(names::kAlignDirButton, "Aligning Rebar along Dir"));
+    layout->addWidget(button(names::kMoveRebarsButton, "Move/Replicate Rebars"));
     layout->addStretch();
     return page;
 }
@@ -139,9 +140,9 @@ QWidget* CommandPanel::rebar_tab() {
 QWidget* CommandPanel::cad_tab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(button("SpeedButton17", "Import Section From CAD (2016)"));
-    layout->addWidget(button("SpeedButton18", "Import From DXF File"));
-    layout->addWidget(button("SpeedButton19", "Export to DXF File"));
+    layout->addWidget(button(names::kImportCadButton, "Import Section From CAD (2016)"));
+    layout->addWidget(button(names::kImportDxfButton, "Import From DXF File"));
+    layout->addWidget(button(names::kExportDxfButton, "Export to DXF File"));
     layout->addStretch();
     return page;
 }
@@ -149,9 +150,9 @@ QWidget* CommandPanel::cad_tab() {
 QWidget* CommandPanel::mesh_tab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(button("SpeedButton21", "Select the Meshes"));
-    layout->addWidget(button("SpeedButton22", "Assign Mesh Type"));
-    layout->addWidget(button("SpeedButton23", "Assign Mesh Material Name"));
+    layout->addWidget(button(names::kSelectMeshesButton, "Select the Meshes"));
+    layout->addWidget(button(names::kAssignMeshTypeButton, "Assign Mesh Type"));
+    layout->addWidget(button(names::kAssignMeshMaterialButton, "Assign Mesh Material Name"));
     layout->addStretch();
     return page;
 }

@@ -7,6 +7,7 @@
 #include "builders/composite_preview.h"
 #include "common/parse.h"
 #include "ui/form_parts.h"
+#include "ui/object_names.h"
 
 namespace nuv {
 
@@ -18,7 +19,7 @@ bool is_count(const std::string& name) { return name[0] == 'L' || name[0] == 'N'
 
 CompositeSectionWindow::CompositeSectionWindow(WindowContext context, QWidget* owner)
     : QWidget(owner, Qt::Window), context_(std::move(context)) {
-    setObjectName("Form18");
+    setObjectName(names::kCompositeSectionWindow);
     setWindowTitle("Build Composite Section");
 
     // The SRC column uses every box of the window.

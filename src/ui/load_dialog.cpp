@@ -22,6 +22,7 @@
 #include "loads/sample_load_file.h"
 #include "ui/critical_comb_boxes.h"
 #include "ui/form_parts.h"
+#include "ui/object_names.h"
 #include "ui/window_command.h"
 
 namespace nuv {
@@ -35,7 +36,7 @@ const QStringList kTableHeader{"No.", "LoadComb", "P", "Myy", "Mxx", "LoadFracti
 
 LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
     : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs) {
-    setObjectName("Form9");
+    setObjectName(names::kLoadWindow);
     setWindowTitle("Import Column internal Force");
 
     auto* top = new QGridLayout;

@@ -10,13 +10,15 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "view/view_fit.h"
+#include "ui/command_failure.h"
 #include "ui/command_panel.h"
 #include "ui/icons.h"
+#include "ui/object_names.h"
 #include "ui/panel_status_bar.h"
 #include "ui/qt_dialogs.h"
 #include "ui/secondary_windows.h"
 #include "ui/section_view.h"
+#include "view/view_fit.h"
 
 namespace nuv {
 
@@ -36,59 +38,62 @@ struct Menu {
 };
 
 const std::vector<Menu>& menu_bar() {
+    using namespace names;
     static const std::vector<Menu> menus{
         {"File",
-         {{"NewSection1", "New Section", "ToolButton1"},
-          {"OpenSection1", "Open Section", "ToolButton2"},
-          {"Close1", "Save Section", "ToolButton3", nullptr, true},
-          {"Close2", "Close", nullptr}}},
+         {{kNewSectionItem, "New Section", kNewSectionTool},
+          {kOpenSectionItem, "Open Section", kOpenSectionTool},
+          {kSaveSectionItem, "Save Section", kSaveSectionTool, nullptr, true},
+          {kCloseItem, "Close", nullptr}}},
         {"Define",
-         {{"SteelMaterial1", "Material Setting", "ToolButton17"},
-          {"Setting1", "Display Setting", "ToolButton15"},
-          {"GeneralSetting1", "General Setting", "ToolButton6", nullptr, true},
-          {"PrinterSetting1", "Printer Setting", "ToolButton12"}}},
+         {{kMaterialItem, "Material Setting", kMaterialTool},
+          {kDisplaySettingItem, "Display Setting", kDisplaySettingTool},
+          {kGeneralSettingItem, "General Setting", kGeneralSettingTool, nullptr, true},
+          {kPrinterSettingItem, "Printer Setting", kPrinterSettingTool}}},
         {"Section",
-         {{"ypicalSection1", "Build Typical Section", "SpeedButton1"},
-          {"BuildSteelSection1", "Build Steel Section", "SpeedButton4"},
-          {"BuildSectionOpening1", "Build Section Opening", "SpeedButton20"},
-          {"UserDefineSection1", "Mesh Section", "SpeedButton3", nullptr, true},
-          {"DeleteAllSection1", "Delete All Section", "SpeedButton5"},
-          {"DeleteAllMesh1", "Delete All Mesh", "SpeedButton6"},
-          {"DeleteSteelSection1", "Delete Steel Section", "SpeedButton7"}}},
+         {{kBuildTypicalItem, "Build Typical Section", kBuildTypicalButton},
+          {kBuildSteelItem, "Build Steel Section", kBuildSteelButton},
+          {kBuildOpeningItem, "Build Section Opening", kBuildOpeningButton},
+          {kMeshItem, "Mesh Section", kMeshButton, nullptr, true},
+          {kDeleteSectionItem, "Delete All Section", kDeleteSectionButton},
+          {kDeleteMeshItem, "Delete All Mesh", kDeleteMeshButton},
+          {kDeleteSteelItem, "Delete Steel Section", kDeleteSteelButton}}},
         {"Rebar",
-         {{"SelectFibers1", "Select Rebar Fibers", "SelectFibers1", "Ctrl+S"},
-          {"AssignRebarProperties1", "Assign Rebar Properties", "AssignRebarProperties1", "Ctrl+B", true},
-          {"AddRebar1", "Add Single Point Rebar", "ToolButton27"},
-          {"AddAlongLineRebar1", "Add Along Line Rebar", "ToolButton36"},
-          {"DeleteSelectedRebars1", "Delete Selected Rebar", "ToolButton32"},
-          {"MoveReplicateRebars1", "Move/Replicate Rebars", "ToolButton35", nullptr, true},
-          {"AligningRebarsalongX1", "Aligning Rebars along X", "ToolButton29"},
-          {"AligningRebarsalongY1", "Aligning Rebars along Y", "ToolButton30"},
-          {"AligningRebarsAlongDir1", "Aligning Rebars Along Dir", "ToolButton28"}}},
+         {{kSelectFibersItem, "Select Rebar Fibers", kSelectFibersItem, "Ctrl+S"},
+          {kAssignPropertiesItem, "Assign Rebar Properties", kAssignPropertiesItem, "Ctrl+B", true},
+          {kAddRebarItem, "Add Single Point Rebar", kAddRebarTool},
+          {kAddLineRebarItem, "Add Along Line Rebar", kAddLineRebarsTool},
+          {kDeleteRebarsItem, "Delete Selected Rebar", kDeleteRebarsTool},
+          {kMoveRebarsItem, "Move/Replicate Rebars", kMoveRebarsTool, nullptr, true},
+          {kAlignXItem, "Aligning Rebars along X", kAlignXTool},
+          {kAlignYItem, "Aligning Rebars along Y", kAlignYTool},
+          {kAlignDirItem, "Aligning Rebars Along Dir", kAlignDirTool}}},
         {"CAD",
-         {{"ImportCAD1", "Import From AutoCAD", "SpeedButton17"},
-          {"ImportDXF1", "Import DXF File", "SpeedButton18", nullptr, true},
-          {"ExportDXF1", "Export DXF File", "SpeedButton19"}}},
+         {{kImportCadItem, "Import From AutoCAD", kImportCadButton},
+          {kImportDxfItem, "Import DXF File", kImportDxfButton, nullptr, true},
+          {kExportDxfItem, "Export DXF File", kExportDxfButton}}},
         {"Analysis",
-         {{"PMCurveAnalysis1", "P-M Curve Analysis", "SpeedButton2"},
-          {"ImportLoading1", "Import Loading", "ToolButton8", nullptr, true},
-          {"ExportData1", "Show Table", "ToolButton34"}}},
-        {"Help", {{"AboutNUVSection1", "About NUV-Section", "AboutNUVSection1"}, {"Help2", "Help", nullptr}}},
+         {{kAnalysisItem, "P-M Curve Analysis", kAnalysisButton},
+          {kImportLoadingItem, "Import Loading", kLoadTool, nullptr, true},
+          {kShowTableItem, "Show Table", kExportDataTool}}},
+        {"Help", {{kAboutItem, "About NUV-Section", kAboutItem}, {kHelpItem, "Help", nullptr}}},
     };
     return menus;
 }
 
 // Tool buttons left to right; an empty name is a separator.
 const std::vector<const char*>& tool_bar() {
+    using namespace names;
     static const std::vector<const char*> buttons{
-        "ToolButton1",  "ToolButton2",  "ToolButton3",  "ToolButton41", "ToolButton42", "ToolButton6",
-        "ToolButton17", "ToolButton12", "",             "ToolButton16", "ToolButton7",  "ToolButton9",
-        "ToolButton10", "ToolButton11", "ToolButton15", "",             "ToolButton13", "ToolButton24",
-        "ToolButton20", "ToolButton43", "",             "ToolButton18", "ToolButton21", "ToolButton23",
-        "",             "ToolButton14", "ToolButton37", "ToolButton38", "ToolButton44", "",
-        "ToolButton25", "ToolButton39", "ToolButton40", "ToolButton8",  "ToolButton34", "",
-        "ToolButton33", "ToolButton27", "ToolButton36", "ToolButton31", "ToolButton32", "ToolButton35",
-        "ToolButton29", "ToolButton30", "ToolButton28",
+        kNewSectionTool, kOpenSectionTool, kSaveSectionTool, kXtractTool, kBuildCompositeTool, kGeneralSettingTool,
+        kMaterialTool, kPrinterSettingTool, "",
+        kMoveViewTool, kZoomFitTool, kZoomInTool, kZoomOutTool, kRedrawTool, kDisplaySettingTool, "",
+        kBuildTypicalTool, kBuildSteelTool, kMeshTool, kBuildOpeningTool, "",
+        kDeleteSectionTool, kDeleteSteelTool, kDeleteMeshTool, "",
+        kCadGroupAlignDirTool, kExportDxfTool, kImportDxfTool, kOpenSeesTool, "",
+        kAnalysisTool, kMomentCurvatureTool, kPmmSurfaceTool, kLoadTool, kExportDataTool, "",
+        kSelectRebarsTool, kAddRebarTool, kAddLineRebarsTool, kAssignRebarTool, kDeleteRebarsTool, kMoveRebarsTool,
+        kAlignXTool, kAlignYTool, kAlignDirTool,
     };
     return buttons;
 }
@@ -102,7 +107,7 @@ MainWindow::MainWindow(UserDialogs* dialogs, QWidget* parent)
     : QMainWindow(parent),
       own_dialogs_(dialogs ? nullptr : std::make_unique<QtUserDialogs>(this)),
       dialogs_(dialogs ? *dialogs : *own_dialogs_) {
-    setObjectName("Form1");
+    setObjectName(names::kMainWindow);
     setWindowTitle("NUV Section v1.0 (2022-04-07)");
     setFont(QFont("MS Sans Serif", 8));
     build_layout();
@@ -133,12 +138,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::build_layout() {
     view_ = new SectionView(model_);
     panel_ = new CommandPanel(model_);
-    status2_ = new PanelStatusBar("StatusBar2");
+    status2_ = new PanelStatusBar(names::kPointerStatusBar);
     status2_->add_panel("Mouse Point", 100);
     status2_->add_panel("", 200);
     status2_->add_panel("Timer", 50);
     status2_->add_panel("", 50);
-    status1_ = new PanelStatusBar("StatusBar1");
+    status1_ = new PanelStatusBar(names::kModeStatusBar);
     const std::pair<const char*, int> panels[] = {{"Operation", 100},    {"None", 150},         {"Num of Fibers", 100},
                                                   {"0", 50},             {"Points of Poly", 100}, {"0", 50},
                                                   {"Num of Rebars", 100}, {"0", 50},            {"Select Bars", 100},
@@ -162,7 +167,8 @@ void MainWindow::build_layout() {
     connect(view_, &SectionView::redraw_requested, this, &MainWindow::redraw);
     connect(view_, &SectionView::mode_text_changed, this, [this](const QString& t) { status1_->set_panel_text(1, t); });
     connect(view_, &SectionView::readout_changed, this, [this](const QString& t) { status2_->set_panel_text(1, t); });
-    connect(view_, &SectionView::zoom_requested, this, [this](bool in) { run(in ? "ToolButton9" : "ToolButton10"); });
+    connect(view_, &SectionView::zoom_requested, this,
+            [this](bool in) { run(in ? names::kZoomInTool : names::kZoomOutTool); });
 }
 
 void MainWindow::build_menus() {
@@ -183,8 +189,8 @@ void MainWindow::build_menus() {
 }
 
 void MainWindow::build_tool_bar() {
-    QToolBar* bar = addToolBar("ToolBar1");
-    bar->setObjectName("ToolBar1");
+    QToolBar* bar = addToolBar(names::kToolBar);
+    bar->setObjectName(names::kToolBar);
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setFixedHeight(29);
@@ -211,13 +217,15 @@ QString MainWindow::status_text(int bar, int index) const {
 }
 
 void MainWindow::run(const QString& control) {
-    const auto it = commands_.find(control);
-    if (it == commands_.end()) return;
     ++running_;
     try {
+        const auto it = commands_.find(control);
+        // Every control of the window has a command, if only an empty one;
+        // any other name is a bug, not a control to ignore.
+        if (it == commands_.end()) throw std::logic_error("no command is registered as " + control.toStdString());
         it->second();
     } catch (const std::exception& e) {
-        messages_.message(e.what());
+        messages_.message(failure_text(e));
     }
     if (--running_ == 0) messages_.show_pending(dialogs_);
 }
@@ -255,7 +263,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         delete_key_down_ = false;
     } else if (!delete_key_down_ || static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         delete_key_down_ = true;
-        run("SpeedButton10");
+        run(names::kDeleteRebarsButton);
     }
     return false;
 }

@@ -39,7 +39,8 @@ public:
     // Runs the command of a control by its object name: a menu item
     // ("NewSection1"), a tool button ("ToolButton7") or a panel button
     // ("SpeedButton3"). Messages raised on the way are shown once each when
-    // the command ends.
+    // the command ends. A name with no command is a bug: it is reported as
+    // an internal error.
     void run(const QString& control);
 
     // Repaints the whole section and refreshes the count panels.

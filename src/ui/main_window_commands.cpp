@@ -9,117 +9,124 @@
 #include "view/view_transform.h"
 #include "ui/command_panel.h"
 #include "ui/main_window.h"
+#include "ui/object_names.h"
 
 namespace nuv {
 
 void MainWindow::register_commands() {
+    using namespace names;
     auto runs = [this](const char* control) { return [this, control] { run(control); }; };
     auto shows = [this](const char* form) { return [this, form] { show_window(form); }; };
     auto& c = commands_;
 
     // "Section" tab.
-    c["SpeedButton1"] = shows("Form2");
-    c["SpeedButton4"] = shows("Form13");
-    c["SpeedButton20"] = shows("Form20");
-    c["SpeedButton2"] = shows("Form3");
-    c["SpeedButton5"] = [this] {
+    c[kBuildTypicalButton] = shows(kTypicalSectionWindow);
+    c[kBuildSteelButton] = shows(kSteelSectionWindow);
+    c[kBuildOpeningButton] = shows(kOpeningWindow);
+    c[kAnalysisButton] = shows(kAnalysisWindow);
+    c[kDeleteSectionButton] = [this] {
         if (!dialogs_.ask_yes_no("Are You Sure to delete Section??")) return;
         CLEAR_MODEL(model_);
         redraw();
     };
-    c["SpeedButton6"] = [this] {
+    c[kDeleteMeshButton] = [this] {
         CLEAR_MESH(model_);
         fit_view();
         redraw();
     };
-    c["SpeedButton7"] = [this] {
+    c[kDeleteSteelButton] = [this] {
         if (!dialogs_.ask_yes_no("Are You Sure to delete Steel Section??")) return;
         RESET_STEEL_SECTION(model_);
         redraw();
     };
 
     // "Rebar" tab.
-    c["SpeedButton8"] = [this] {
+    c[kSelectRebarsButton] = [this] {
         set_mode(kModeSelectRebars, "Select Rebars");
         model_.SEL_BAR.clear();
         redraw();
     };
-    c["SpeedButton9"] = [this] {
-        if (model_.SEL_BAR.count != 0) show_window("Form6");
+    c[kAssignRebarButton] = [this] {
+        if (model_.SEL_BAR.count != 0) show_window(kRebarDiameterWindow);
     };
-    c["SpeedButton10"] = [this] {
+    c[kDeleteRebarsButton] = [this] {
         if (model_.SEL_BAR.count == 0) return;
         DELETE_REBARS(model_);
         redraw();
     };
-    c["SpeedButton11"] = [this] { set_mode(kModeAddRebar, QString()); };
-    c["SpeedButton16"] = [this] {
-        if (model_.SEL_BAR.count == 2) show_window("Form11");
+    c[kAddRebarButton] = [this] { set_mode(kModeAddRebar, QString()); };
+    c[kAddLineRebarsButton] = [this] {
+        if (model_.SEL_BAR.count == 2) show_window(kLineRebarsWindow);
     };
-    c["SpeedButton15"] = shows("Form7");
+    c[kMoveRebarsButton] = shows(kMoveRebarsWindow);
 
     // "Mesh" tab.
-    c["SpeedButton21"] = [this] {
+    c[kSelectMeshesButton] = [this] {
         set_mode(kModeSelectMeshes, "Select Meshes");
         model_.SEL_MESH.clear();
         redraw();
     };
-    c["SpeedButton22"] = [this] {
-        if (model_.SEL_MESH.count != 0) show_window("Form22");
+    c[kAssignMeshTypeButton] = [this] {
+        if (model_.SEL_MESH.count != 0) show_window(kMeshTypeWindow);
     };
-    c["SpeedButton23"] = shows("Form23");
+    c[kAssignMeshMaterialButton] = shows(kMeshMaterialWindow);
 
     // Tool bar.
-    c["ToolButton42"] = shows("Form18");
-    c["ToolButton6"] = shows("Form8");
-    c["ToolButton17"] = shows("Form4");
-    c["ToolButton12"] = shows("Form10");
-    c["ToolButton16"] = [this] { set_mode(kModeMoveView, "Move View"); };
-    c["ToolButton7"] = [this] {
+    c[kBuildCompositeTool] = shows(kCompositeSectionWindow);
+    c[kGeneralSettingTool] = shows(kGeneralSettingWindow);
+    c[kMaterialTool] = shows(kMaterialWindow);
+    c[kPrinterSettingTool] = shows(kPrinterSettingWindow);
+    c[kMoveViewTool] = [this] { set_mode(kModeMoveView, "Move View"); };
+    c[kZoomFitTool] = [this] {
         CALC_STEEL_SECTION_AREA(model_);
         fit_view();
         redraw();
     };
-    c["ToolButton9"] = [this] {
+    c[kZoomInTool] = [this] {
         zoom_in(model_);
         redraw();
     };
-    c["ToolButton10"] = [this] {
+    c[kZoomOutTool] = [this] {
         zoom_out(model_);
         redraw();
     };
-    c["ToolButton11"] = [this] { redraw(); };
-    c["ToolButton15"] = shows("Form5");
-    c["ToolButton13"] = runs("SpeedButton1");
-    c["ToolButton24"] = runs("SpeedButton4");
-    c["ToolButton20"] = runs("SpeedButton3");
-    c["ToolButton43"] = runs("SpeedButton20");
-    c["ToolButton18"] = runs("SpeedButton5");
-    c["ToolButton21"] = runs("SpeedButton7");
-    c["ToolButton23"] = runs("SpeedButton6");
-    c["ToolButton14"] = runs("SpeedButton14");
-    c["ToolButton37"] = runs("SpeedButton19");
-    c["ToolButton38"] = runs("SpeedButton18");
-    c["ToolButton44"] = shows("Form21");
-    c["ToolButton25"] = runs("SpeedButton2");
-    c["ToolButton39"] = shows("Form16");
-    c["ToolButton40"] = shows("Form17");
-    c["ToolButton8"] = shows("Form9");
-    c["ToolButton34"] = shows("Form14");
-    c["ToolButton33"] = runs("SpeedButton8");
-    c["ToolButton27"] = runs("SpeedButton11");
-    c["ToolButton36"] = runs("SpeedButton16");
-    c["ToolButton31"] = runs("SpeedButton9");
-    c["ToolButton32"] = runs("SpeedButton10");
-    c["ToolButton35"] = runs("SpeedButton15");
-    c["ToolButton29"] = runs("SpeedButton12");
-    c["ToolButton30"] = runs("SpeedButton13");
-    c["ToolButton28"] = runs("SpeedButton14");
+    c[kRedrawTool] = [this] { redraw(); };
+    c[kDisplaySettingTool] = shows(kDisplaySettingWindow);
+    c[kBuildTypicalTool] = runs(kBuildTypicalButton);
+    c[kBuildSteelTool] = runs(kBuildSteelButton);
+    c[kMeshTool] = runs(kMeshButton);
+    c[kBuildOpeningTool] = runs(kBuildOpeningButton);
+    c[kDeleteSectionTool] = runs(kDeleteSectionButton);
+    c[kDeleteSteelTool] = runs(kDeleteSteelButton);
+    c[kDeleteMeshTool] = runs(kDeleteMeshButton);
+    c[kCadGroupAlignDirTool] = runs(kAlignDirButton);
+    c[kExportDxfTool] = runs(kExportDxfButton);
+    c[kImportDxfTool] = runs(kImportDxfButton);
+    c[kOpenSeesTool] = shows(kOpenSeesWindow);
+    c[kAnalysisTool] = runs(kAnalysisButton);
+    c[kMomentCurvatureTool] = shows(kMomentCurvatureWindow);
+    c[kPmmSurfaceTool] = shows(kPmmSurfaceWindow);
+    c[kLoadTool] = shows(kLoadWindow);
+    c[kExportDataTool] = shows(kExportDataWindow);
+    c[kSelectRebarsTool] = runs(kSelectRebarsButton);
+    c[kAddRebarTool] = runs(kAddRebarButton);
+    c[kAddLineRebarsTool] = runs(kAddLineRebarsButton);
+    c[kAssignRebarTool] = runs(kAssignRebarButton);
+    c[kDeleteRebarsTool] = runs(kDeleteRebarsButton);
+    c[kMoveRebarsTool] = runs(kMoveRebarsButton);
+    c[kAlignXTool] = runs(kAlignXButton);
+    c[kAlignYTool] = runs(kAlignYButton);
+    c[kAlignDirTool] = runs(kAlignDirButton);
 
     // Menu items whose action depends on the active tab, and the About box.
-    c["SelectFibers1"] = [this] { run(panel_->mesh_tab_active() ? "SpeedButton21" : "SpeedButton8"); };
-    c["AssignRebarProperties1"] = [this] { run(panel_->mesh_tab_active() ? "SpeedButton22" : "SpeedButton9"); };
-    c["AboutNUVSection1"] = shows("Form12");
+    c[kSelectFibersItem] = [this] { run(panel_->mesh_tab_active() ? kSelectMeshesButton : kSelectRebarsButton); };
+    c[kAssignPropertiesItem] = [this] { run(panel_->mesh_tab_active() ? kAssignMeshTypeButton : kAssignRebarButton); };
+    c[kAboutItem] = shows(kAboutWindow);
+
+    // Controls whose commands come with features not built yet do nothing.
+    for (const char* control : {kXtractTool, kAlignXButton, kAlignYButton, kAlignDirButton,
+                                kImportCadButton, kImportDxfButton, kExportDxfButton})
+        c[control] = [] {};
 }
 
 }  // namespace nuv

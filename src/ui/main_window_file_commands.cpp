@@ -6,6 +6,7 @@
 #include "model/section_file.h"
 #include "ui/command_panel.h"
 #include "ui/main_window.h"
+#include "ui/object_names.h"
 #include "ui/section_view.h"
 
 namespace nuv {
@@ -15,14 +16,14 @@ const std::string kSectionFilter = "SectionModel|*.sec";
 }  // namespace
 
 void MainWindow::register_file_commands() {
-    commands_["ToolButton1"] = [this] {
+    commands_[names::kNewSectionTool] = [this] {
         if (!dialogs_.ask_yes_no("Are You Sure to clear the Section??")) return;
         CLEAR_MODEL(model_);
         redraw();
     };
     // A file that cannot be read or is refused leaves the model and the
     // drawing as they were; the reason is shown when the command ends.
-    commands_["ToolButton2"] = [this] {
+    commands_[names::kOpenSectionTool] = [this] {
         const auto path = dialogs_.open_file_name(kSectionFilter);
         if (!path) return;
         load_section_file(model_, *path);
@@ -30,12 +31,12 @@ void MainWindow::register_file_commands() {
         panel_->show_choices(model_);
         redraw();
     };
-    commands_["ToolButton3"] = [this] {
+    commands_[names::kSaveSectionTool] = [this] {
         const auto path = dialogs_.save_file_name(kSectionFilter);
         if (!path) return;
         save_section_file(model_, *path);
     };
-    commands_["SpeedButton3"] = [this] {
+    commands_[names::kMeshButton] = [this] {
         mesh_section(model_, model_.MESH_SIZE_TEXT, messages_);
         fit_view();
         redraw();

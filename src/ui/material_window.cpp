@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "reports/stress_strain_diagram.h"
 #include "ui/form_parts.h"
+#include "ui/object_names.h"
 
 namespace nuv {
 
@@ -25,7 +26,7 @@ int offered(const Model& m, MaterialTable t) {
 
 MaterialWindow::MaterialWindow(WindowContext context, QWidget* owner)
     : QWidget(owner, Qt::Window), context_(std::move(context)) {
-    setObjectName("Form4");
+    setObjectName(names::kMaterialWindow);
     setWindowTitle("Concrete and Steel Material");
 
     types_ = new QComboBox;

@@ -13,6 +13,7 @@
 #include "reports/curve_text.h"
 #include "reports/curve_plots.h"
 #include "ui/form_parts.h"
+#include "ui/object_names.h"
 #include "ui/plot_picture.h"
 #include "ui/text_output.h"
 #include "ui/window_command.h"
@@ -32,7 +33,7 @@ QRadioButton* radio(const char* name, const char* caption, QLayout* layout) {
 
 MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidget* owner)
     : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs) {
-    setObjectName("Form16");
+    setObjectName(names::kMomentCurvatureWindow);
     setWindowTitle("Section M-Phi Analysis");
 
     auto* axis_group = new QGroupBox("M-Phi Analysis");

@@ -7,13 +7,14 @@
 #include <QVBoxLayout>
 
 #include "ui/form_parts.h"
+#include "ui/object_names.h"
 #include "ui/shape_chooser.h"
 
 namespace nuv {
 
 OpeningWindow::OpeningWindow(WindowContext context, QWidget* owner)
     : QWidget(owner, Qt::Window), context_(std::move(context)) {
-    setObjectName("Form20");
+    setObjectName(names::kOpeningWindow);
     setWindowTitle("Build Section Openning");
 
     std::vector<std::string> names;

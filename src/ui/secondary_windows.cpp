@@ -1,11 +1,14 @@
 #include "ui/secondary_windows.h"
 
+#include <stdexcept>
+
 #include "ui/about_window.h"
 #include "ui/analysis_window.h"
 #include "ui/load_dialog.h"
 #include "ui/composite_section_window.h"
 #include "ui/material_window.h"
 #include "ui/moment_curvature_window.h"
+#include "ui/object_names.h"
 #include "ui/opening_window.h"
 #include "ui/splash_window.h"
 #include "ui/steel_section_window.h"
@@ -14,27 +17,27 @@
 namespace nuv {
 
 const WindowCaption kSecondaryWindowCaptions[] = {
-    {"Form2", "Build Typical Section"},
-    {"Form3", "P-M/Myy-Mzz Curve Analysis"},
-    {"Form4", "Concrete and Steel Material"},
-    {"Form5", "Display Setting"},
-    {"Form6", "Assign Rebar Diameter"},
-    {"Form7", "Move Rebars"},
-    {"Form8", "General Setting "},
-    {"Form9", "Import Column internal Force"},
-    {"Form10", "Printer Setting"},
-    {"Form11", "Add Rebar From Start Point to End Point"},
-    {"Form12", "About NUV Section"},
-    {"Form13", "Build Steel Section"},
-    {"Form14", "Export Data"},
-    {"Form15", ""},
-    {"Form16", "Section M-Phi Analysis"},
-    {"Form17", "Gen PMM Surface"},
-    {"Form18", "Build Composite Section"},
-    {"Form20", "Build Section Openning"},
-    {"Form21", "Gen OpenSEES Tcl"},
-    {"Form22", "Assign Meshes Material Type"},
-    {"Form23", "Mesh Material Setting"},
+    {names::kTypicalSectionWindow, "Build Typical Section"},
+    {names::kAnalysisWindow, "P-M/Myy-Mzz Curve Analysis"},
+    {names::kMaterialWindow, "Concrete and Steel Material"},
+    {names::kDisplaySettingWindow, "Display Setting"},
+    {names::kRebarDiameterWindow, "Assign Rebar Diameter"},
+    {names::kMoveRebarsWindow, "Move Rebars"},
+    {names::kGeneralSettingWindow, "General Setting "},
+    {names::kLoadWindow, "Import Column internal Force"},
+    {names::kPrinterSettingWindow, "Printer Setting"},
+    {names::kLineRebarsWindow, "Add Rebar From Start Point to End Point"},
+    {names::kAboutWindow, "About NUV Section"},
+    {names::kSteelSectionWindow, "Build Steel Section"},
+    {names::kExportDataWindow, "Export Data"},
+    {names::kSplashWindow, ""},
+    {names::kMomentCurvatureWindow, "Section M-Phi Analysis"},
+    {names::kPmmSurfaceWindow, "Gen PMM Surface"},
+    {names::kCompositeSectionWindow, "Build Composite Section"},
+    {names::kOpeningWindow, "Build Section Openning"},
+    {names::kOpenSeesWindow, "Gen OpenSEES Tcl"},
+    {names::kMeshTypeWindow, "Assign Meshes Material Type"},
+    {names::kMeshMaterialWindow, "Mesh Material Setting"},
 };
 const int kSecondaryWindowCount = static_cast<int>(std::size(kSecondaryWindowCaptions));
 
@@ -51,16 +54,16 @@ QWidget* captioned_window(const WindowCaption& c, QWidget* owner) {
 
 QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext& context) {
     const QString name = c.name;
-    if (name == "Form2") return new TypicalSectionWindow(context, owner);
-    if (name == "Form3") return new AnalysisWindow(context, owner);
-    if (name == "Form4") return new MaterialWindow(context, owner);
-    if (name == "Form9") return new LoadDialog(context, owner);
-    if (name == "Form13") return new SteelSectionWindow(context, owner);
-    if (name == "Form16") return new MomentCurvatureWindow(context, owner);
-    if (name == "Form18") return new CompositeSectionWindow(context, owner);
-    if (name == "Form20") return new OpeningWindow(context, owner);
-    if (name == "Form12") return new AboutWindow(owner);
-    if (name == "Form15") return new SplashWindow(owner);
+    if (name == names::kTypicalSectionWindow) return new TypicalSectionWindow(context, owner);
+    if (name == names::kAnalysisWindow) return new AnalysisWindow(context, owner);
+    if (name == names::kMaterialWindow) return new MaterialWindow(context, owner);
+    if (name == names::kLoadWindow) return new LoadDialog(context, owner);
+    if (name == names::kSteelSectionWindow) return new SteelSectionWindow(context, owner);
+    if (name == names::kMomentCurvatureWindow) return new MomentCurvatureWindow(context, owner);
+    if (name == names::kCompositeSectionWindow) return new CompositeSectionWindow(context, owner);
+    if (name == names::kOpeningWindow) return new OpeningWindow(context, owner);
+    if (name == names::kAboutWindow) return new AboutWindow(owner);
+    if (name == names::kSplashWindow) return new SplashWindow(owner);
     return captioned_window(c, owner);
 }
 
@@ -73,8 +76,9 @@ SecondaryWindows::SecondaryWindows(QWidget* owner, const WindowContext& context)
         windows_[c.name] = w;
     }
     // A check refreshes the critical combination the analysis window shows.
-    QObject::connect(static_cast<LoadDialog*>(find("Form9")), &LoadDialog::member_checked,
-                     static_cast<AnalysisWindow*>(find("Form3")), &AnalysisWindow::refresh_load_checking);
+    QObject::connect(static_cast<LoadDialog*>(find(names::kLoadWindow)), &LoadDialog::member_checked,
+                     static_cast<AnalysisWindow*>(find(names::kAnalysisWindow)),
+                     &AnalysisWindow::refresh_load_checking);
 }
 
 QWidget* SecondaryWindows::find(const QString& name) const {
@@ -83,12 +87,12 @@ QWidget* SecondaryWindows::find(const QString& name) const {
 }
 
 void SecondaryWindows::show(const QString& name) const {
-    if (QWidget* w = find(name)) {
-        if (w->parentWidget()) w->move(w->parentWidget()->geometry().center() - w->rect().center());
-        w->show();
-        w->raise();
-        w->activateWindow();
-    }
+    QWidget* w = find(name);
+    if (!w) throw std::logic_error("there is no window " + name.toStdString());
+    if (w->parentWidget()) w->move(w->parentWidget()->geometry().center() - w->rect().center());
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 }  // namespace nuv

@@ -19,7 +19,8 @@ public:
     // The window with that object name ("Form2" ... "Form23"); null when
     // there is none.
     QWidget* find(const QString& name) const;
-    // Shows the window modeless and brings it to the front.
+    // Shows the window modeless and brings it to the front; throws
+    // std::logic_error for a name that is no window.
     void show(const QString& name) const;
 
 private:

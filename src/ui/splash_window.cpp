@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/icons.h"
+#include "ui/object_names.h"
 
 namespace nuv {
 
@@ -16,7 +17,7 @@ constexpr int kSplashHeight = 274;
 }  // namespace
 
 SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-    setObjectName("Form15");
+    setObjectName(names::kSplashWindow);
     setFixedSize(kSplashWidth, kSplashHeight);
     auto* picture = new QLabel(this);
     picture->setPixmap(product_picture(kSplashWidth, kSplashHeight));

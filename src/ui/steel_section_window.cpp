@@ -7,13 +7,14 @@
 #include <QVBoxLayout>
 
 #include "ui/form_parts.h"
+#include "ui/object_names.h"
 #include "ui/shape_chooser.h"
 
 namespace nuv {
 
 SteelSectionWindow::SteelSectionWindow(WindowContext context, QWidget* owner)
     : QWidget(owner, Qt::Window), context_(std::move(context)) {
-    setObjectName("Form13");
+    setObjectName(names::kSteelSectionWindow);
     setWindowTitle("Build Steel Section");
 
     std::vector<std::string> names;

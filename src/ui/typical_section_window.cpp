@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/form_parts.h"
+#include "ui/object_names.h"
 #include "ui/shape_chooser.h"
 
 namespace nuv {
@@ -18,7 +19,7 @@ const char* const kDimensionGroup = "Section Dimension";
 
 TypicalSectionWindow::TypicalSectionWindow(WindowContext context, QWidget* owner)
     : QWidget(owner, Qt::Window), context_(std::move(context)) {
-    setObjectName("Form2");
+    setObjectName(names::kTypicalSectionWindow);
     setWindowTitle("Build Typical Section");
 
     std::vector<std::string> names;

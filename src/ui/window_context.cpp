@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "ui/command_failure.h"
+
 namespace nuv {
 
 bool run_window_command(UserDialogs& dialogs, const std::function<void()>& command) {
@@ -9,7 +11,7 @@ bool run_window_command(UserDialogs& dialogs, const std::function<void()>& comma
         command();
         return true;
     } catch (const std::exception& e) {
-        dialogs.show_message(e.what());
+        dialogs.show_message(failure_text(e));
         return false;
     }
 }

@@ -19,7 +19,8 @@ struct WindowContext {
 };
 
 // Runs a window's command; a failure (a box that is not a number, a value
-// the command refuses) is shown as a message. True when it completed.
+// the command refuses, or a bug shown as an internal error) is shown as a
+// message. True when it completed.
 bool run_window_command(UserDialogs& dialogs, const std::function<void()>& command);
 
 }  // namespace nuv

@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+
+#include "analysis/load_fraction.h"
+#include "builders/builder_input.h"
 #include "cli/cli_runner.h"
+#include "common/fields.h"
+#include "common/format.h"
+#include "common/parse.h"
+#include "common/text_file.h"
+#include "mesh/mesh_section.h"
 
 namespace nuv::test {
 namespace {
@@ -41,6 +51,50 @@ TEST(CliToolTest, EveryCommandRunsOnTheDefaultSection) {
         EXPECT_EQ(r.status, cli::kExitOk) << args[0] << ": " << r.err;
         EXPECT_EQ(r.err, "") << args[0];
         EXPECT_NE(r.out.find(start), std::string::npos) << args[0] << ": " << r.out.substr(0, 200);
+    }
+}
+
+// Every refusal keeps its status and its own text; any other exception is a
+// bug and says so with status 3. The command "t" of a table of one fails with
+// each case's exception.
+TEST(CliToolTest, FailuresGiveTheirExitStatus) {
+    struct Case {
+        std::function<void()> fail;
+        int status;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {[] { throw cli::UsageError("missing SECTION"); }, cli::kExitUsageError, "nuvsec t: missing SECTION\n"},
+        {[] { throw ConversionError("'x' is not a valid integer value"); }, cli::kExitInputError,
+         "nuvsec t: 'x' is not a valid integer value\n"},
+        {[] { throw LineError(3, "2 fields"); }, cli::kExitInputError, "nuvsec t: Line 3: 2 fields\n"},
+        {[] { throw FileError("Cannot open file \"a.sec\"."); }, cli::kExitInputError,
+         "nuvsec t: Cannot open file \"a.sec\".\n"},
+        {[] { throw BuilderInputError("B", "Section Dim B: must be positive"); }, cli::kExitInputError,
+         "nuvsec t: Section Dim B: must be positive\n"},
+        {[] { throw MeshSizeError("Mesh Size 0.001 is too small"); }, cli::kExitInputError,
+         "nuvsec t: Mesh Size 0.001 is too small\n"},
+        {[] { throw AnalysisRefused("The section has no fibres: mesh it first."); }, cli::kExitInputError,
+         "nuvsec t: The section has no fibres: mesh it first.\n"},
+        {[] { throw MeshRefused("There is no material C90 in the concrete table."); }, cli::kExitInputError,
+         "nuvsec t: There is no material C90 in the concrete table.\n"},
+        {[] { throw NonFiniteValue("Nothing was written: X is INF."); }, cli::kExitInputError,
+         "nuvsec t: Nothing was written: X is INF.\n"},
+        {[] { throw std::logic_error("index 7 out of range"); }, cli::kExitInternalError,
+         "nuvsec t: internal error: index 7 out of range\n"},
+        {[] { throw std::runtime_error("not a refusal"); }, cli::kExitInternalError,
+         "nuvsec t: internal error: not a refusal\n"},
+        {[] { throw std::bad_alloc(); }, cli::kExitInternalError, "nuvsec t: internal error: std::bad_alloc\n"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<cli::Command> table = {{"t", "fails", "Usage: nuvsec t\n", [&c](cli::CommandContext&) {
+                                                      c.fail();
+                                                      return cli::kExitOk;
+                                                  }}};
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::run_cli(table, {"t"}, out, err), c.status) << c.err;
+        EXPECT_EQ(err.str(), c.err);
+        EXPECT_EQ(out.str(), "");
     }
 }
 

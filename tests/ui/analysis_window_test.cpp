@@ -8,6 +8,7 @@
 #include "analysis/interaction_curves.h"
 #include "analysis_fixture.h"
 #include "ui/analysis_window.h"
+#include "ui/object_names.h"
 #include "ui_test.h"
 
 namespace nuv::test {
@@ -18,8 +19,8 @@ class AnalysisWindowTest : public QObject {
 private slots:
     void runsFillTheTextBoxAndThePlot() {
         AnalysisFixture f;
-        f.window->run("SpeedButton2");
-        auto* w = f.form<AnalysisWindow>("Form3");
+        f.window->run(names::kAnalysisButton);
+        auto* w = f.form<AnalysisWindow>(names::kAnalysisWindow);
         QVERIFY(w && w->isVisible());
 
         click(w, "RunPmAnalysis");
@@ -60,7 +61,7 @@ private slots:
     // "Myy" runs at -90.
     void typedAngleIsNegated() {
         AnalysisFixture f;
-        auto* w = f.form<AnalysisWindow>("Form3");
+        auto* w = f.form<AnalysisWindow>(names::kAnalysisWindow);
         struct Case {
             const char* radio;
             const char* typed;
@@ -85,7 +86,7 @@ private slots:
 
     void nonNumberStopsAndKeepsThePreviousResults() {
         AnalysisFixture f;
-        auto* w = f.form<AnalysisWindow>("Form3");
+        auto* w = f.form<AnalysisWindow>(names::kAnalysisWindow);
         click(w, "RunPmAnalysis");
         const QStringList before = text_lines(w);
         const QImage picture = child<PlotPicture>(w, "Picture")->image();
@@ -106,7 +107,7 @@ private slots:
 
     void exportCsvWritesTheTextBox() {
         AnalysisFixture f;
-        auto* w = f.form<AnalysisWindow>("Form3");
+        auto* w = f.form<AnalysisWindow>(names::kAnalysisWindow);
         click(w, "RunMmAnalysis");
         f.dialogs.file_names.push_back(f.path("mm.csv"));
         click(w, "ExportCsv");

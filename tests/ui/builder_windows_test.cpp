@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "ui/composite_section_window.h"
+#include "ui/object_names.h"
 #include "ui/opening_window.h"
 #include "ui/secondary_windows.h"
 #include "ui/steel_section_window.h"
@@ -51,7 +52,7 @@ private slots:
     void typicalDefaultBuildsTheRectangleColumnAndCloses() {
         WindowFixture f;
         f.build_section();
-        auto* w = open<TypicalSectionWindow>(f, "SpeedButton1", "Form2");
+        auto* w = open<TypicalSectionWindow>(f, names::kBuildTypicalButton, names::kTypicalSectionWindow);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Build Typical Section"));
         QCOMPARE(w->shape_list()->count(), 15);
@@ -73,7 +74,7 @@ private slots:
 
     void typicalShapeChangeResetsDimensionsAndKeepsTheRest() {
         WindowFixture f;
-        auto* w = open<TypicalSectionWindow>(f, "ToolButton13", "Form2");
+        auto* w = open<TypicalSectionWindow>(f, names::kBuildTypicalTool, names::kTypicalSectionWindow);
         QVERIFY(w);
         type(w->box("B"), "900");
         type(w->box("d1"), "50");
@@ -118,7 +119,7 @@ private slots:
         WindowFixture f;
         f.build_section();
         const int points = f.model().CONC_POLY.NPOINT, bars = f.model().NBAR;
-        auto* typical = open<TypicalSectionWindow>(f, "SpeedButton1", "Form2");
+        auto* typical = open<TypicalSectionWindow>(f, names::kBuildTypicalButton, names::kTypicalSectionWindow);
         type(typical->box("H"), "abc");
         click(typical, "GenSection");
         QCOMPARE(f.dialogs.messages.size(), size_t(1));
@@ -136,7 +137,7 @@ private slots:
         QVERIFY(f.dialogs.messages[1].find("Rebar Distance d1(mm)") != std::string::npos);
         QCOMPARE(f.model().NBAR, bars);
 
-        auto* steel = open<SteelSectionWindow>(f, "SpeedButton4", "Form13");
+        auto* steel = open<SteelSectionWindow>(f, names::kBuildSteelButton, names::kSteelSectionWindow);
         type(steel->box("W"), "12x");
         click(steel, "GenSection");
         QCOMPARE(f.dialogs.messages.size(), size_t(3));
@@ -146,9 +147,9 @@ private slots:
 
     void steelDefaultsAngleAndPlacement() {
         WindowFixture f;
-        auto* typical = open<TypicalSectionWindow>(f, "SpeedButton1", "Form2");
+        auto* typical = open<TypicalSectionWindow>(f, names::kBuildTypicalButton, names::kTypicalSectionWindow);
         click(typical, "GenSection");
-        auto* w = open<SteelSectionWindow>(f, "ToolButton24", "Form13");
+        auto* w = open<SteelSectionWindow>(f, names::kBuildSteelTool, names::kSteelSectionWindow);
         QVERIFY(w);
         QCOMPARE(w->shape_list()->currentText(), QString("Rectangle Section[0]"));
         type(w->box("D"), "300");
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(f.model().STEEL_SEC[1].NPOINT, 8);
         QVERIFY(has_vertex(f.model().STEEL_SEC[1], -300, -150) && has_vertex(f.model().STEEL_SEC[1], 300, 150));
 
-        w = open<SteelSectionWindow>(f, "SpeedButton4", "Form13");
+        w = open<SteelSectionWindow>(f, names::kBuildSteelButton, names::kSteelSectionWindow);
         QCOMPARE(w->box("D")->text(), QString("1000"));
         type(w->box("angle"), "90");
         w->shape_list()->setCurrentIndex(3);
@@ -177,17 +178,17 @@ private slots:
         QCOMPARE(f.window->status_text(1, 11), QString("1"));
 
         // Shown again: the selected shape's dimensions are back at their defaults.
-        w = open<SteelSectionWindow>(f, "SpeedButton4", "Form13");
+        w = open<SteelSectionWindow>(f, names::kBuildSteelButton, names::kSteelSectionWindow);
         QCOMPARE(w->shape_list()->currentIndex(), 1);
         type(w->box("D"), "123");
         w->close();
-        w = open<SteelSectionWindow>(f, "SpeedButton4", "Form13");
+        w = open<SteelSectionWindow>(f, names::kBuildSteelButton, names::kSteelSectionWindow);
         QCOMPARE(w->box("D")->text(), QString("700"));
     }
 
     void openingCaptionSwitchesAndBoxesKeepTheirTexts() {
         WindowFixture f;
-        auto* w = open<OpeningWindow>(f, "SpeedButton20", "Form20");
+        auto* w = open<OpeningWindow>(f, names::kBuildOpeningButton, names::kOpeningWindow);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Build Section Openning"));
         QCOMPARE(w->caption(0)->text(), QString("Section Dim B"));
@@ -208,7 +209,7 @@ private slots:
         QCOMPARE(f.model().OPEN_SEC[1].PT[0].Y, -50.0);
         QVERIFY(!w->isVisible());
 
-        w = open<OpeningWindow>(f, "SpeedButton20", "Form20");
+        w = open<OpeningWindow>(f, names::kBuildOpeningButton, names::kOpeningWindow);
         w->shape_list()->setCurrentIndex(0);
         QCOMPARE(w->caption(0)->text(), QString("Section Dim B"));
         QVERIFY(w->box(1)->isVisible());
@@ -222,7 +223,7 @@ private slots:
 
     void compositeBuildsFromCapturedValuesOnly() {
         WindowFixture f;
-        auto* w = open<CompositeSectionWindow>(f, "ToolButton42", "Form18");
+        auto* w = open<CompositeSectionWindow>(f, names::kBuildCompositeTool, names::kCompositeSectionWindow);
         QVERIFY(w);
         QCOMPARE(w->type_list()->currentText(), QString("Rect RC Column"));
         QVERIFY(!w->steel_group(1)->isVisible() && !w->steel_group(2)->isVisible());
@@ -234,7 +235,7 @@ private slots:
         QCOMPARE(f.model().NBAR, 20);
         QVERIFY(!w->isVisible());
 
-        w = open<CompositeSectionWindow>(f, "ToolButton42", "Form18");
+        w = open<CompositeSectionWindow>(f, names::kBuildCompositeTool, names::kCompositeSectionWindow);
         click(w, "InputData");
         QCOMPARE(w->captured().boxes.text("B"), std::string("1200"));
         click(w, "GenSection");
@@ -243,7 +244,7 @@ private slots:
 
     void compositeTypeChangeShowsItsSteelBoxesAndCaptures() {
         WindowFixture f;
-        auto* w = open<CompositeSectionWindow>(f, "ToolButton42", "Form18");
+        auto* w = open<CompositeSectionWindow>(f, names::kBuildCompositeTool, names::kCompositeSectionWindow);
         w->type_list()->setCurrentIndex(kRectSrcColumn);
         QVERIFY(w->steel_group(1)->isVisible() && w->steel_group(2)->isVisible());
         QCOMPARE(w->captured().type, int(kRectSrcColumn));
@@ -251,7 +252,7 @@ private slots:
         QCOMPARE(f.model().NSTEELSEC, 1);
         QCOMPARE(f.model().STEEL_SEC[1].NPOINT, 28);
 
-        w = open<CompositeSectionWindow>(f, "ToolButton42", "Form18");
+        w = open<CompositeSectionWindow>(f, names::kBuildCompositeTool, names::kCompositeSectionWindow);
         w->type_list()->setCurrentIndex(kRectSrcTube);
         QVERIFY(w->steel_group(1)->isVisible() && !w->steel_group(2)->isVisible());
         QVERIFY(w->box("W1")->isVisible() && w->box("T1")->isVisible());

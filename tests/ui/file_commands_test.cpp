@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "common/text_file.h"
+#include "ui/object_names.h"
 #include "ui_test.h"
 #include "window_fixture.h"
 
@@ -44,18 +45,18 @@ private slots:
         MainWindow& w = *f.window;
         Model& m = f.model();
         f.dialogs.file_names = {column_file(dir, "column.sec")};
-        w.run("OpenSection1");
+        w.run(names::kOpenSectionItem);
         QCOMPARE(f.dialogs.filters, std::vector<std::string>({"SectionModel|*.sec"}));
         QVERIFY(f.dialogs.messages.empty());
         QCOMPARE(w.status_text(1, 5), QString("8"));
         QCOMPARE(w.status_text(1, 7), QString("12"));
         QCOMPARE(w.status_text(1, 3), QString("0"));
-        QCOMPARE(w.findChild<QComboBox*>("ComboBox2")->currentText(), QString("C30"));
-        QCOMPARE(box_text(w, "Edit1"), QString("50"));
+        QCOMPARE(w.findChild<QComboBox*>(names::kConcreteGradeList)->currentText(), QString("C30"));
+        QCOMPARE(box_text(w, names::kMeshSizeBox), QString("50"));
         const Viewport v = f.view()->viewport();
         QCOMPARE(m.VIEW_SCALE, std::min(0.6 * v.height / 1000, 0.6 * v.width / 800));
 
-        w.run("SpeedButton3");
+        w.run(names::kMeshButton);
         QVERIFY(m.NFIB > m.NBAR);
         int core = 1;
         while (m.FIB[core].TY != kCoreConcrete) ++core;
@@ -63,11 +64,11 @@ private slots:
         QCOMPARE(w.status_text(1, 3), QString::number(m.NFIB));
         double bars = 0;
         for (int i = 1; i <= m.NBAR; ++i) bars += 3.14 * m.BAR[i].DB * m.BAR[i].DB / 4;
-        QCOMPARE(box_text(w, "Edit2"), QString("800000"));
-        QCOMPARE(box_text(w, "Edit3"), QString::number(bars, 'f', 0));
-        QCOMPARE(box_text(w, "Edit5"), QString("0"));
-        QCOMPARE(box_text(w, "Edit4"), QString::number(bars / 800000 * 100, 'f', 2));
-        QCOMPARE(box_text(w, "Edit6"), QString("0.00"));
+        QCOMPARE(box_text(w, names::kSectionAreaBox), QString("800000"));
+        QCOMPARE(box_text(w, names::kRebarAreaBox), QString::number(bars, 'f', 0));
+        QCOMPARE(box_text(w, names::kSteelAreaBox), QString("0"));
+        QCOMPARE(box_text(w, names::kRebarRatioBox), QString::number(bars / 800000 * 100, 'f', 2));
+        QCOMPARE(box_text(w, names::kSteelRatioBox), QString("0.00"));
     }
 
     void refusedFileLeavesModelAndDrawing() {
@@ -79,16 +80,16 @@ private slots:
         const std::string bad = column_file(dir, "bad.sec", "PT,3,0.00000,500.00000", "PT,3,zero,500.00000");
         f.dialogs.file_names = {bad, std::string(dir.filePath("missing.sec").toStdString())};
         for (int attempt = 0; attempt < 2; ++attempt) {
-            f.window->run("ToolButton2");
+            f.window->run(names::kOpenSectionTool);
             QCOMPARE(f.dialogs.messages.size(), size_t(attempt + 1));
             QCOMPARE(m.CONC_POLY.NPOINT, 4);
             QCOMPARE(m.NBAR, 4);
             QCOMPARE(m.NSTEELSEC, 1);
-            QCOMPARE(f.window->findChild<QComboBox*>("ComboBox2")->currentText(), QString("C20"));
+            QCOMPARE(f.window->findChild<QComboBox*>(names::kConcreteGradeList)->currentText(), QString("C20"));
             QCOMPARE(f.view()->picture(), before);
         }
         QVERIFY(QString::fromStdString(f.dialogs.messages[0]).contains("zero"));
-        f.window->run("ToolButton2");  // cancelled: nothing
+        f.window->run(names::kOpenSectionTool);  // cancelled: nothing
         QCOMPARE(f.dialogs.messages.size(), size_t(2));
     }
 
@@ -98,15 +99,15 @@ private slots:
         f.build_section();
         const std::string path = dir.filePath("saved").toStdString();  // no extension added
         f.dialogs.file_names = {path};
-        f.window->run("Close1");
+        f.window->run(names::kSaveSectionItem);
         const TextLines saved = read_text_file(path);
         QCOMPARE(saved.front(), std::string("GEN START"));
 
         f.dialogs.answers = {true};
-        f.window->run("ToolButton1");
+        f.window->run(names::kNewSectionTool);
         QCOMPARE(f.model().NBAR, 0);
         f.dialogs.file_names = {path};
-        f.window->run("ToolButton2");
+        f.window->run(names::kOpenSectionTool);
         QCOMPARE(f.model().NBAR, 4);
         QCOMPARE(f.model().NSTEELSEC, 1);
         QCOMPARE(f.model().BAR[3].X, 250.0);
@@ -115,9 +116,9 @@ private slots:
     void badMeshSizeIsReportedOnceAndKeepsTheMesh() {
         WindowFixture f;
         f.build_section();
-        auto* mesh_size = f.window->findChild<QLineEdit*>("Edit1");
+        auto* mesh_size = f.window->findChild<QLineEdit*>(names::kMeshSizeBox);
         mesh_size->setText("abc");
-        f.window->run("ToolButton20");
+        f.window->run(names::kMeshTool);
         QCOMPARE(f.dialogs.messages.size(), size_t(1));
         QCOMPARE(f.model().NFIB, 5);
     }

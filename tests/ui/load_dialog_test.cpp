@@ -16,6 +16,7 @@
 #include "loads/sample_load_file.h"
 #include "ui/analysis_window.h"
 #include "ui/load_dialog.h"
+#include "ui/object_names.h"
 #include "ui_test.h"
 
 namespace nuv::test {
@@ -48,8 +49,8 @@ class LoadDialogTest : public QObject {
 private slots:
     void importsTheSampleInBothUnitSystems() {
         AnalysisFixture f;
-        f.window->run("ToolButton8");
-        auto* w = f.form<LoadDialog>("Form9");
+        f.window->run(names::kLoadTool);
+        auto* w = f.form<LoadDialog>(names::kLoadWindow);
         QVERIFY(w && w->isVisible());
         QCOMPARE(child<QComboBox>(w, "UnitSystem")->currentText(), QString("N,mm"));
         auto* table = child<QTableWidget>(w, "LoadTable");
@@ -75,7 +76,7 @@ private slots:
 
     void exportsAndRefusesABadFile() {
         AnalysisFixture f;
-        auto* w = f.form<LoadDialog>("Form9");
+        auto* w = f.form<LoadDialog>(names::kLoadWindow);
         import_sample(f, w, 0);
         f.dialogs.file_names.push_back(f.path("out.csv"));
         click(w, "ExportCsv");
@@ -103,19 +104,19 @@ private slots:
         Model& m = f.model();
         m.FORCE.assign(6, TFORCE{-100, 1, 2, "C", 0});
         m.NFORCE = 5;
-        f.window->run("ImportLoading1");
-        auto* w = f.form<LoadDialog>("Form9");
+        f.window->run(names::kImportLoadingItem);
+        auto* w = f.form<LoadDialog>(names::kLoadWindow);
         QCOMPARE(child<QTableWidget>(w, "LoadTable")->rowCount(), 5);
         QCOMPARE(box(w, "NumberOfLoadComb"), QString("5"));
     }
 
     void checkMemberFillsTheGridTheGroupsAndTheProgress() {
         AnalysisFixture f;
-        f.window->run("SpeedButton2");
-        auto* analysis = f.form<AnalysisWindow>("Form3");
+        f.window->run(names::kAnalysisButton);
+        auto* analysis = f.form<AnalysisWindow>(names::kAnalysisWindow);
         for (const char* name : kCriticalBoxes) QCOMPARE(box(analysis, name), QString());
 
-        auto* w = f.form<LoadDialog>("Form9");
+        auto* w = f.form<LoadDialog>(names::kLoadWindow);
         import_sample(f, w, 0);
         auto* bar = child<QProgressBar>(w, "CheckProgress");
         QList<int> shown;
@@ -169,7 +170,7 @@ private slots:
 
     void minimumThatIsNotANumberStopsTheCheck() {
         AnalysisFixture f;
-        auto* w = f.form<LoadDialog>("Form9");
+        auto* w = f.form<LoadDialog>(names::kLoadWindow);
         import_sample(f, w, 0);
         type(w, "MinMxx", "ten");
         click(w, "CheckMember");

@@ -9,8 +9,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <stdexcept>
 
+#include "ui/command_panel.h"
 #include "ui/deferred_messages.h"
+#include "ui/object_names.h"
 #include "ui/secondary_windows.h"
 #include "ui_test.h"
 #include "window_fixture.h"
@@ -44,7 +47,8 @@ private slots:
         QCOMPARE(panel_texts(w, 1, 12), QStringList({"Operation", "None", "Num of Fibers", "0", "Points of Poly", "0",
                                                      "Num of Rebars", "0", "Select Bars", "0", "SteelSec", "0"}));
         QCOMPARE(panel_texts(w, 2, 4), QStringList({"Mouse Point", "", "Timer", ""}));
-        const std::pair<const char*, int> lists[] = {{"ComboBox2", 17}, {"ComboBox4", 17}, {"ComboBox3", 5}, {"ComboBox1", 5}};
+        const std::pair<const char*, int> lists[] = {
+            {names::kConcreteGradeList, 17}, {names::kCoverGradeList, 17}, {names::kRebarGradeList, 5}, {names::kSteelGradeList, 5}};
         const char* first[] = {"C20", "C20_Cover", "STEEL1", "STEEL1"};
         for (int i = 0; i < 4; ++i) {
             auto* box = w.findChild<QComboBox*>(lists[i].first);
@@ -52,14 +56,14 @@ private slots:
             QCOMPARE(box->count(), lists[i].second);
             QCOMPARE(box->currentText(), QString(first[i]));
         }
-        QCOMPARE(w.findChild<QComboBox*>("ComboBox2")->itemText(16), QString("C100"));
-        QCOMPARE(w.findChild<QLineEdit*>("Edit1")->text(), QString("100"));
-        auto* tabs = w.findChild<QTabWidget*>("PageControl1");
+        QCOMPARE(w.findChild<QComboBox*>(names::kConcreteGradeList)->itemText(16), QString("C100"));
+        QCOMPARE(w.findChild<QLineEdit*>(names::kMeshSizeBox)->text(), QString("100"));
+        auto* tabs = w.findChild<QTabWidget*>(names::kCommandTabs);
         QCOMPARE(tabs->currentIndex(), 0);
         QStringList captions;
         for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
         QCOMPARE(captions, QStringList({"Section", "Rebar", "CAD", "Mesh"}));
-        QCOMPARE(w.findChild<QPushButton*>("SpeedButton11")->text(), QString("Add Singln Point Rebar"));
+        QCOMPARE(w.findChild<QPushButton*>(names::kAddRebarButton)->text(), QString("Add Singln Point Rebar"));
 
         // Every secondary window exists from the start, hidden, with its caption.
         for (int i = 0; i < kSecondaryWindowCount; ++i) {
@@ -80,24 +84,24 @@ private slots:
             "ToolButton38 ToolButton44 | ToolButton25 ToolButton39 ToolButton40 ToolButton8 ToolButton34 | "
             "ToolButton33 ToolButton27 ToolButton36 ToolButton31 ToolButton32 ToolButton35 ToolButton29 "
             "ToolButton30 ToolButton28").split(' ');
-        QCOMPARE(action_names(w.findChild<QToolBar*>("ToolBar1")->actions()), expected_tools);
+        QCOMPARE(action_names(w.findChild<QToolBar*>(names::kToolBar)->actions()), expected_tools);
 
         QStringList titles;
         for (const QAction* menu : w.menuBar()->actions()) titles << menu->text();
         QCOMPARE(titles, QStringList({"File", "Define", "Section", "Rebar", "CAD", "Analysis", "Help"}));
         const QMenu* file = w.menuBar()->actions()[0]->menu();
         QCOMPARE(action_names(file->actions()), QStringList({"NewSection1", "OpenSection1", "Close1", "|", "Close2"}));
-        QCOMPARE(w.findChild<QAction*>("Close1")->text(), QString("Save Section"));
-        QCOMPARE(w.findChild<QAction*>("SelectFibers1")->shortcut(), QKeySequence("Ctrl+S"));
-        QCOMPARE(w.findChild<QAction*>("AssignRebarProperties1")->shortcut(), QKeySequence("Ctrl+B"));
+        QCOMPARE(w.findChild<QAction*>(names::kSaveSectionItem)->text(), QString("Save Section"));
+        QCOMPARE(w.findChild<QAction*>(names::kSelectFibersItem)->shortcut(), QKeySequence("Ctrl+S"));
+        QCOMPARE(w.findChild<QAction*>(names::kAssignPropertiesItem)->shortcut(), QKeySequence("Ctrl+B"));
         const QMenu* rebar = w.menuBar()->actions()[3]->menu();
         QCOMPARE(action_names(rebar->actions()).indexOf("|"), 2);
 
-        w.findChild<QAction*>("AboutNUVSection1")->trigger();
-        QWidget* about = w.windows().find("Form12");
+        w.findChild<QAction*>(names::kAboutItem)->trigger();
+        QWidget* about = w.windows().find(names::kAboutWindow);
         QVERIFY(about->isVisible());
         QCOMPARE(about->size(), QSize(455, 268));
-        QTest::mouseClick(about->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton*>(names::kAboutCloseButton), Qt::LeftButton);
         QVERIFY(!about->isVisible());
     }
 
@@ -112,12 +116,42 @@ private slots:
         QCOMPARE(dialogs.messages.size(), size_t(2));
     }
 
+    // Every menu item, tool button and panel button runs a registered
+    // command, if only an empty one for a feature not built yet.
+    void everyControlRunsARegisteredCommand() {
+        WindowFixture f;
+        f.build_section();
+        int controls = 0;
+        for (QAction* action : f.window->findChildren<QAction*>()) {
+            if (action->objectName().isEmpty() || action->menu()) continue;
+            action->trigger();
+            ++controls;
+        }
+        for (QPushButton* button : f.window->panel()->findChildren<QPushButton*>()) {
+            button->click();
+            ++controls;
+        }
+        QCOMPARE(controls, 32 + 39 + 23);  // menu items, tool buttons, panel buttons
+        const std::vector<std::string> errors = internal_errors(f.dialogs.messages);
+        QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
+    }
+
+    // A name nothing is registered under is a bug, not a control to ignore.
+    void unknownNamesAreInternalErrors() {
+        WindowFixture f;
+        f.window->run("SpeedButton99");
+        QCOMPARE(f.dialogs.messages,
+                 std::vector<std::string>({"Internal error: no command is registered as SpeedButton99"}));
+        f.dialogs.messages.clear();
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, f.window->windows().show("Form99"));
+    }
+
     void commandsOpenTheirWindows() {
         WindowFixture f;
-        f.window->findChild<QAction*>("SteelMaterial1")->trigger();
-        QVERIFY(f.window->windows().find("Form4")->isVisible());
-        f.window->run("ToolButton13");
-        QVERIFY(f.window->windows().find("Form2")->isVisible());
+        f.window->findChild<QAction*>(names::kMaterialItem)->trigger();
+        QVERIFY(f.window->windows().find(names::kMaterialWindow)->isVisible());
+        f.window->run(names::kBuildTypicalTool);
+        QVERIFY(f.window->windows().find(names::kTypicalSectionWindow)->isVisible());
     }
 
     void deleteCommandsAskAndKeepWhatTheyShould() {
@@ -128,9 +162,9 @@ private slots:
 
         // Delete Steel Section: No changes nothing; Yes drops steel, mesh and bar selection.
         f.dialogs.answers = {false, true};
-        f.window->run("SpeedButton7");
+        f.window->run(names::kDeleteSteelButton);
         QCOMPARE(m.NSTEELSEC, 1);
-        f.window->run("ToolButton21");
+        f.window->run(names::kDeleteSteelTool);
         QCOMPARE(f.dialogs.questions,
                  std::vector<std::string>({"Are You Sure to delete Steel Section??", "Are You Sure to delete Steel Section??"}));
         QCOMPARE(m.NSTEELSEC, 0);
@@ -149,7 +183,7 @@ private slots:
         const double fitted = m.VIEW_SCALE;
         m.VIEW_SCALE = 3.0;
         f.dialogs.questions.clear();
-        f.window->run("SpeedButton6");
+        f.window->run(names::kDeleteMeshButton);
         QVERIFY(f.dialogs.questions.empty());
         QCOMPARE(m.NFIB, 0);
         QCOMPARE(m.SEL_BAR.count, 0);
@@ -159,9 +193,9 @@ private slots:
 
         // Delete All Section and New Section: each asks its own question.
         f.dialogs.answers = {false, true};
-        f.window->run("ToolButton18");
+        f.window->run(names::kDeleteSectionTool);
         QCOMPARE(m.NBAR, 4);
-        f.window->run("SpeedButton5");
+        f.window->run(names::kDeleteSectionButton);
         QCOMPARE(f.dialogs.questions,
                  std::vector<std::string>({"Are You Sure to delete Section??", "Are You Sure to delete Section??"}));
         QCOMPARE(m.NBAR, 0);
@@ -173,9 +207,9 @@ private slots:
         f.build_section();
         f.dialogs.questions.clear();
         f.dialogs.answers = {false, true};
-        f.window->findChild<QAction*>("NewSection1")->trigger();
+        f.window->findChild<QAction*>(names::kNewSectionItem)->trigger();
         QCOMPARE(m.NBAR, 4);
-        f.window->run("ToolButton1");
+        f.window->run(names::kNewSectionTool);
         QCOMPARE(f.dialogs.questions,
                  std::vector<std::string>({"Are You Sure to clear the Section??", "Are You Sure to clear the Section??"}));
         QCOMPARE(m.NBAR, 0);
@@ -185,37 +219,37 @@ private slots:
         WindowFixture f;
         f.build_section();
         Model& m = f.model();
-        auto* tabs = f.window->findChild<QTabWidget*>("PageControl1");
-        QAction* select = f.window->findChild<QAction*>("SelectFibers1");
-        QAction* assign = f.window->findChild<QAction*>("AssignRebarProperties1");
+        auto* tabs = f.window->findChild<QTabWidget*>(names::kCommandTabs);
+        QAction* select = f.window->findChild<QAction*>(names::kSelectFibersItem);
+        QAction* assign = f.window->findChild<QAction*>(names::kAssignPropertiesItem);
 
         tabs->setCurrentIndex(3);
         select->trigger();
         QCOMPARE(m.OPERATION, 32);
         QCOMPARE(f.window->status_text(1, 1), QString("Select Meshes"));
         assign->trigger();  // no meshes selected: nothing
-        QVERIFY(!f.window->windows().find("Form22")->isVisible());
+        QVERIFY(!f.window->windows().find(names::kMeshTypeWindow)->isVisible());
         m.SEL_MESH.add(1);
         assign->trigger();
-        QVERIFY(f.window->windows().find("Form22")->isVisible());
-        QVERIFY(!f.window->windows().find("Form6")->isVisible());
+        QVERIFY(f.window->windows().find(names::kMeshTypeWindow)->isVisible());
+        QVERIFY(!f.window->windows().find(names::kRebarDiameterWindow)->isVisible());
 
         tabs->setCurrentIndex(1);
         select->trigger();
         QCOMPARE(m.OPERATION, 12);
         QCOMPARE(f.window->status_text(1, 1), QString("Select Rebars"));
         assign->trigger();
-        QVERIFY(!f.window->windows().find("Form6")->isVisible());
+        QVERIFY(!f.window->windows().find(names::kRebarDiameterWindow)->isVisible());
         m.SEL_BAR.add(1);
         assign->trigger();
-        QVERIFY(f.window->windows().find("Form6")->isVisible());
+        QVERIFY(f.window->windows().find(names::kRebarDiameterWindow)->isVisible());
 
         // "Add Along Line Rebars" needs exactly two bars.
-        f.window->run("SpeedButton16");
-        QVERIFY(!f.window->windows().find("Form11")->isVisible());
+        f.window->run(names::kAddLineRebarsButton);
+        QVERIFY(!f.window->windows().find(names::kLineRebarsWindow)->isVisible());
         m.SEL_BAR.add(3);
-        f.window->run("ToolButton36");
-        QVERIFY(f.window->windows().find("Form11")->isVisible());
+        f.window->run(names::kAddLineRebarsTool);
+        QVERIFY(f.window->windows().find(names::kLineRebarsWindow)->isVisible());
     }
 };
 

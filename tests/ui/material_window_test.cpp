@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "ui/material_window.h"
+#include "ui/object_names.h"
 #include "ui/secondary_windows.h"
 #include "ui_test.h"
 #include "window_fixture.h"
@@ -17,8 +18,8 @@ namespace nuv::test {
 namespace {
 
 MaterialWindow* open_materials(WindowFixture& f) {
-    f.window->run("ToolButton17");
-    auto* w = qobject_cast<MaterialWindow*>(f.window->windows().find("Form4"));
+    f.window->run(names::kMaterialTool);
+    auto* w = qobject_cast<MaterialWindow*>(f.window->windows().find(names::kMaterialWindow));
     return w && w->isVisible() ? w : nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include "analysis_fixture.h"
 #include "ui/moment_curvature_window.h"
+#include "ui/object_names.h"
 #include "ui_test.h"
 
 namespace nuv::test {
@@ -13,8 +14,8 @@ class MomentCurvatureWindowTest : public QObject {
 private slots:
     void runFillsTheTextBoxAndThePlot() {
         AnalysisFixture f;
-        f.window->run("ToolButton39");
-        auto* w = f.form<MomentCurvatureWindow>("Form16");
+        f.window->run(names::kMomentCurvatureTool);
+        auto* w = f.form<MomentCurvatureWindow>(names::kMomentCurvatureWindow);
         QVERIFY(w && w->isVisible());
         click(w, "RunMPhiAnalysis");
         const QStringList lines = text_lines(w);
@@ -33,7 +34,7 @@ private slots:
 
     void stepsThatAreNotAnIntegerStopTheRun() {
         AnalysisFixture f;
-        auto* w = f.form<MomentCurvatureWindow>("Form16");
+        auto* w = f.form<MomentCurvatureWindow>(names::kMomentCurvatureWindow);
         type(w, "NumOfSteps", "2.5");
         click(w, "RunMPhiAnalysis");
         QCOMPARE(f.dialogs.messages, (std::vector<std::string>{"'2.5' is not a valid integer value"}));

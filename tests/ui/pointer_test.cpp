@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "ui/object_names.h"
 #include "view/view_transform.h"
 #include "ui_test.h"
 #include "window_fixture.h"
@@ -50,8 +51,8 @@ private slots:
         for (int i = 0; i < 3; ++i) wheel(f.view(), 120);
         QVERIFY(qAbs(m.VIEW_SCALE - scale * 1.331) < 1e-9);
         wheel(f.view(), -120);
-        f.window->run("ToolButton9");
-        f.window->run("ToolButton10");
+        f.window->run(names::kZoomInTool);
+        f.window->run(names::kZoomOutTool);
         QVERIFY(qAbs(m.VIEW_SCALE - scale * 1.21) < 1e-9);
         // The point shown at the middle of the surface stays.
         QCOMPARE(m.VIEW_X0, 12.5);
@@ -59,7 +60,7 @@ private slots:
 
         // Move View: a left drag of 100 pixels at scale 0.5 shifts the view by 200 mm.
         m.VIEW_SCALE = 0.5;
-        f.window->run("ToolButton16");
+        f.window->run(names::kMoveViewTool);
         QCOMPARE(f.window->status_text(1, 1), QString("Move View"));
         const double x0 = m.VIEW_X0, y0 = m.VIEW_Y0;
         drag(f.view(), Qt::LeftButton, QPoint(300, 300), QPoint(400, 250));
@@ -73,7 +74,7 @@ private slots:
         WindowFixture f;
         f.build_section();
         Model& m = f.model();
-        f.window->run("ToolButton33");
+        f.window->run(names::kSelectRebarsTool);
         QCOMPARE(m.OPERATION, 12);
         QCOMPARE(f.window->status_text(1, 1), QString("Select Rebars"));
         // Bottom bars 1 and 2, dragged from bottom right to top left.
@@ -98,7 +99,7 @@ private slots:
     void rubberBandLeavesNoTrace() {
         WindowFixture f;
         f.build_section();
-        f.window->run("SpeedButton8");
+        f.window->run(names::kSelectRebarsButton);
         const QImage clean = f.view()->grab().toImage();
         press(f.view(), Qt::LeftButton, QPoint(50, 50));
         move(f.view(), QPoint(150, 120), Qt::LeftButton);
@@ -111,7 +112,7 @@ private slots:
         WindowFixture f;
         f.build_section();
         Model& m = f.model();
-        f.window->run("SpeedButton21");
+        f.window->run(names::kSelectMeshesButton);
         QCOMPARE(m.OPERATION, 32);
         // Fibres 2..4 lie at x = 0, 100, 200 (fibre frame), y = 0.
         drag(f.view(), Qt::LeftButton, f.pixel(-10, 10), f.pixel(210, -10));
@@ -128,7 +129,7 @@ private slots:
         WindowFixture f;
         f.build_section();
         Model& m = f.model();
-        f.window->run("ToolButton27");
+        f.window->run(names::kAddRebarTool);
         QCOMPARE(m.OPERATION, 22);
         QCOMPARE(f.window->status_text(1, 1), QString("None"));  // the mode text stays
         for (const QPoint p : {QPoint(101, 203), QPoint(333, 77)}) {
@@ -161,7 +162,7 @@ private slots:
         QCOMPARE(f.window->status_text(1, 7), QString("3"));
 
         // Typing in the mesh size box: the bars go and the box still gets the key.
-        auto* mesh_size = f.window->findChild<QLineEdit*>("Edit1");
+        auto* mesh_size = f.window->findChild<QLineEdit*>(names::kMeshSizeBox);
         f.window->activateWindow();
         mesh_size->setFocus();
         mesh_size->setCursorPosition(0);

@@ -5,11 +5,14 @@
 
 #include <QTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "model/properties.h"
 #include "model/rebar_tools.h"
 #include "platform/user_dialogs.h"
 #include "ui/main_window.h"
+#include "ui/object_names.h"
 #include "ui/section_view.h"
 
 namespace nuv::test {
@@ -22,6 +25,14 @@ inline void rectangle(TPOLYSHAPE& poly, double x0, double y0, double x1, double 
     poly.PT[3] = {x0, y1};
 }
 
+// The messages that report a bug rather than a refusal of the input.
+inline std::vector<std::string> internal_errors(const std::vector<std::string>& messages) {
+    std::vector<std::string> errors;
+    for (const std::string& text : messages)
+        if (text.rfind("Internal error: ", 0) == 0) errors.push_back(text);
+    return errors;
+}
+
 struct WindowFixture {
     ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
@@ -30,6 +41,13 @@ struct WindowFixture {
         window = std::make_unique<MainWindow>(&dialogs);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // Every test fails on a bug a command ran into (an unregistered command
+    // name, say); a test that provokes one on purpose clears the messages.
+    ~WindowFixture() {
+        const std::vector<std::string> errors = internal_errors(dialogs.messages);
+        if (!errors.empty() && !QTest::currentTestFailed()) QFAIL(errors.front().c_str());
     }
 
     Model& model() { return window->model(); }
@@ -59,7 +77,7 @@ struct WindowFixture {
         }
         m.NSHELL = 5;
         CALC_POLY_CENTER_POINT(m);
-        window->run("ToolButton7");  // zoom to fit
+        window->run(names::kZoomFitTool);  // zoom to fit
     }
 
     // Pixel of a model-frame point on the drawing surface.
