@@ -1,12 +1,25 @@
 #include "mesh/delaunay.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
 #include "common/format.h"
 #include "mesh/delaunay_sweep.h"
+#include "mesh/hull_pockets.h"
+#include "mesh/predicates.h"
+#include "mesh/triangulation_check.h"
 
 namespace nuv {
+
+bool triangulable(const dVertex& v) { return in_exact_range(v.x) && in_exact_range(v.y); }
+
+void warn_if_on_one_row(const std::vector<dVertex>& v, const dTriangle& t, Messages& messages) {
+    const dVertex &a = v[t.vv0], &b = v[t.vv1], &c = v[t.vv2];
+    if (std::fabs(a.y - b.y) < kCoincidentEps && std::fabs(b.y - c.y) < kCoincidentEps)
+        messages.message("INCIRCUM - F - Points are coincident !!" + format_fixed(a.x, 3) + "," + format_fixed(a.y, 3));
+}
 
 TDelaunay::TDelaunay(Messages& messages) : Vertex(1), Triangle(1), messages_(messages) {}
 
@@ -41,77 +54,53 @@ void TDelaunay::Mesh() {
     const int n = tPoints - 1;
     if (static_cast<int>(Vertex.size()) < n + 4) Vertex.resize(static_cast<size_t>(n) + 4);
     if (n >= 1) QuickSort(Vertex, 1, n);
-    if (tPoints > 3) HowMany = BuildTriangles(n);
+    if (tPoints > 3) {
+        HowMany = BuildTriangles(n);
+        assert(triangulation_fault(Vertex, n, Triangle, HowMany).empty());
+    }
 }
 
-bool TDelaunay::PointInCircumcircle(double xp, double yp, dTriangle& t, double& xc, double& yc, double& r) {
-    if (t.PreCalc == 1) {
-        xc = t.xc;
-        yc = t.yc;
-        r = t.r;
-        const double dx = xp - xc, dy = yp - yc;
-        return dx * dx + dy * dy <= r * r;
+bool place_super_triangle(std::vector<dVertex>& v, int nvert, double scale) {
+    int first = 1;
+    while (first <= nvert && !triangulable(v[first])) ++first;
+    if (first > nvert) return false;
+    double xmin = v[first].x, ymin = v[first].y;
+    double xmax = xmin, ymax = ymin;
+    for (int i = first + 1; i <= nvert; ++i) {
+        if (!triangulable(v[i])) continue;
+        if (v[i].x < xmin) xmin = v[i].x;
+        if (v[i].x > xmax) xmax = v[i].x;
+        if (v[i].y < ymin) ymin = v[i].y;
+        if (v[i].y > ymax) ymax = v[i].y;
     }
-    const double x1 = Vertex[t.vv0].x, y1 = Vertex[t.vv0].y;
-    const double x2 = Vertex[t.vv1].x, y2 = Vertex[t.vv1].y;
-    const double x3 = Vertex[t.vv2].x, y3 = Vertex[t.vv2].y;
-    if (std::fabs(y1 - y2) < kCoincidentEps && std::fabs(y2 - y3) < kCoincidentEps) {
-        messages_.message("INCIRCUM - F - Points are coincident !!" + format_fixed(x1, 3) + "," + format_fixed(y1, 3));
-        return false;
-    }
-    if (std::fabs(y2 - y1) < kCoincidentEps) {
-        const double m2 = -(x3 - x2) / (y3 - y2);
-        const double mx2 = (x2 + x3) / 2.0, my2 = (y2 + y3) / 2.0;
-        xc = (x1 + x2) / 2.0;
-        yc = m2 * (xc - mx2) + my2;
-    } else if (std::fabs(y3 - y2) < kCoincidentEps) {
-        const double m1 = -(x2 - x1) / (y2 - y1);
-        const double mx1 = (x1 + x2) / 2.0, my1 = (y1 + y2) / 2.0;
-        xc = (x2 + x3) / 2.0;
-        yc = m1 * (xc - mx1) + my1;
-    } else {
-        const double m1 = -(x2 - x1) / (y2 - y1);
-        const double m2 = -(x3 - x2) / (y3 - y2);
-        const double mx1 = (x1 + x2) / 2.0, my1 = (y1 + y2) / 2.0;
-        const double mx2 = (x2 + x3) / 2.0, my2 = (y2 + y3) / 2.0;
-        if (m1 - m2 != 0.0) {
-            xc = (m1 * mx1 - m2 * mx2 + my2 - my1) / (m1 - m2);
-            yc = m1 * (xc - mx1) + my1;
-        } else {  // parallel bisectors
-            xc = (x1 + x2 + x3) / 3.0;
-            yc = (y1 + y2 + y3) / 3.0;
+    const double dx = xmax - xmin, dy = ymax - ymin;
+    double dmax = (dx > dy ? dx : dy) * scale;
+    const double xmid = std::trunc((xmax + xmin) / 2.0);
+    const double ymid = std::trunc((ymax + ymin) / 2.0);
+    // The centre cut to a whole number, or an extent of (nearly) nothing, can
+    // leave points on or outside the triangle; it then grows about its centre
+    // until it holds them all strictly.
+    const dVertex box[] = {{xmin, ymin}, {xmax, ymin}, {xmax, ymax}, {xmin, ymax}};
+    while (true) {
+        const dVertex s1{xmid - 2.0 * dmax, ymid - dmax}, s2{xmid, ymid + 2.0 * dmax}, s3{xmid + 2.0 * dmax, ymid - dmax};
+        bool holds = true;
+        for (const dVertex& q : box)
+            holds = holds && orientation(s1, s2, q) < 0 && orientation(s2, s3, q) < 0 && orientation(s3, s1, q) < 0;
+        if (holds) {
+            v[nvert + 1] = s1;
+            v[nvert + 2] = s2;
+            v[nvert + 3] = s3;
+            return true;
         }
+        dmax = std::max(2.0 * dmax, 1.0);
     }
-    const double rx = x2 - xc, ry = y2 - yc;
-    r = std::sqrt(rx * rx + ry * ry);
-    t.xc = xc;
-    t.yc = yc;
-    t.r = r;
-    t.PreCalc = 1;
-    const double dx = xp - xc, dy = yp - yc;
-    return dx * dx + dy * dy <= r * r;
 }
 
 int TDelaunay::BuildTriangles(int nvert) {
-    double xmin = Vertex[1].x, ymin = Vertex[1].y;
-    double xmax = xmin, ymax = ymin;
-    for (int i = 2; i <= nvert; ++i) {
-        if (Vertex[i].x < xmin) xmin = Vertex[i].x;
-        if (Vertex[i].x > xmax) xmax = Vertex[i].x;
-        if (Vertex[i].y < ymin) ymin = Vertex[i].y;
-        if (Vertex[i].y > ymax) ymax = Vertex[i].y;
-    }
-    const double dx = xmax - xmin, dy = ymax - ymin;
-    const double dmax = dx > dy ? dx : dy;
-    const double xmid = std::trunc((xmax + xmin) / 2.0);
-    const double ymid = std::trunc((ymax + ymin) / 2.0);
-    Vertex[nvert + 1] = {xmid - 2.0 * dmax, ymid - dmax};
-    Vertex[nvert + 2] = {xmid, ymid + 2.0 * dmax};
-    Vertex[nvert + 3] = {xmid + 2.0 * dmax, ymid - dmax};
-
-    InsertionSweep sweep(*this, nvert, xmin, ymin, xmax, ymax);
-    for (int i = 1; i <= nvert; ++i) sweep.insert(i);
-    return sweep.finish();
+    if (!place_super_triangle(Vertex, nvert)) return 0;
+    std::vector<std::pair<int, int>> open_edges;
+    const int ntri = sweep_points(Vertex, Triangle, nvert, messages_, open_edges);
+    return cover_hull_pockets(Vertex, nvert, Triangle, ntri, open_edges, messages_);
 }
 
 }  // namespace nuv

@@ -1,12 +1,20 @@
 #pragma once
 // Delaunay triangulation by incremental insertion into a super-triangle
-// (Bowyer-Watson), with the points swept in x order so that triangles whose
-// circumcircle lies wholly to the left of the sweep are retired early.
+// (Bowyer-Watson), with the points inserted in x order.
 //
 // The triangle order of the result is part of the contract: the fibre
 // numbering of a meshed section follows it. Every step below (the sort, the
-// sweep over the open triangles, the overwrite-with-last removal, the edge
-// cancelling) is therefore done in one fixed order.
+// sweep over the triangle slots, the overwrite-with-last removal, the order
+// of the new triangles) is therefore done in one fixed order.
+//
+// The circle and side tests are exact (mesh/predicates.h), so the
+// triangulation never contradicts itself. A point exactly on a triangle's
+// circle counts as inside it: every later point is taken to lie a vanishing
+// bit inside the circles of the earlier ones, which decides every tie the
+// same way. A point that repeats an earlier one takes its place. What the
+// super-triangle takes of the points' hull is added after the other
+// triangles (mesh/hull_pockets.h), so the result covers the hull exactly
+// once (mesh/triangulation_check.h, checked in debug builds).
 
 #include <vector>
 
@@ -14,7 +22,7 @@
 
 namespace nuv {
 
-// Triangle corners closer than this in y lie on one row: no circumcircle.
+// Triangle corners closer than this in y lie on one row.
 constexpr double kCoincidentEps = 0.000001;
 
 struct dVertex {
@@ -22,11 +30,25 @@ struct dVertex {
     double y = 0.0;
 };
 
+// Corners clockwise, as indices into the sorted vertex array.
 struct dTriangle {
-    int vv0 = 0, vv1 = 0, vv2 = 0;  // indices into the sorted vertex array
-    int PreCalc = 0;                // 1 when xc, yc, r hold the circumcircle
-    double xc = 0.0, yc = 0.0, r = 0.0;
+    int vv0 = 0, vv1 = 0, vv2 = 0;
 };
+
+// Raises the coincident-points message when t's corners share one row.
+void warn_if_on_one_row(const std::vector<dVertex>& v, const dTriangle& t, Messages& messages);
+
+// Whether the exact tests can take the point; other points are not
+// triangulated (coordinates not finite, or too large or too small).
+bool triangulable(const dVertex& v);
+
+// Puts the super-triangle into v[nvert + 1 .. nvert + 3]: corners
+// (xmid - 2 dmax, ymid - dmax), (xmid, ymid + 2 dmax), (xmid + 2 dmax,
+// ymid - dmax) about the whole-number centre of the triangulable points'
+// bounding box, dmax its larger side times `scale`, grown while it does not
+// hold every such point strictly inside. False when no point is
+// triangulable.
+bool place_super_triangle(std::vector<dVertex>& v, int nvert, double scale = 1.0);
 
 class TDelaunay {
 public:
@@ -50,13 +72,7 @@ public:
     static void QuickSort(std::vector<dVertex>& A, int Low, int High);
 
 private:
-    friend class InsertionSweep;
     int BuildTriangles(int nvert);
-    // Whether (xp, yp) lies in or on the triangle's circumcircle; the circle
-    // goes to xc, yc, r (cached in the triangle). For a triangle whose corners
-    // share one y the circle is undefined: a message is raised, the answer is
-    // false and xc, yc, r keep what the previous call left there.
-    bool PointInCircumcircle(double xp, double yp, dTriangle& t, double& xc, double& yc, double& r);
 
     Messages& messages_;
 };

@@ -1,152 +1,223 @@
 #include "mesh/delaunay_sweep.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cmath>
+
+#include "mesh/predicates.h"
 
 namespace nuv {
 
-InsertionSweep::InsertionSweep(TDelaunay& d, int nvert, double xmin, double ymin, double xmax, double ymax)
-    : d_(d), nvert_(nvert), book_(xmin, ymin, xmax, ymax, nvert) {
+namespace {
+
+// The edge of `t` that starts at corner v.
+int edge_from(const dTriangle& t, int v) { return t.vv0 == v ? 0 : (t.vv1 == v ? 1 : 2); }
+
+class InsertionSweep {
+public:
+    // Triangulates the points of v[1..nvert] into t[1..], starting from the
+    // super-triangle on v[nvert + 1 .. nvert + 3]; coincident-point warnings
+    // go to `messages`.
+    InsertionSweep(const std::vector<dVertex>& v, std::vector<dTriangle>& t, int nvert, Messages& messages);
+
+    // Inserts point i; points go in index order.
+    void insert(int i);
+
+    // Drops every triangle on a corner of the super-triangle and returns the
+    // number of triangles left; `open_edges` receives the edges they leave
+    // without a neighbour.
+    int finish(std::vector<std::pair<int, int>>& open_edges);
+
+private:
+    // An edge of a gone triangle that faces a triangle that stays (`outside`,
+    // -1 at the super-triangle's rim).
+    struct RimEdge {
+        int a, b, outside;
+    };
+
+    int locate(const dVertex& p) const;
+    bool holds(int id, const dVertex& p) const;
+    void find_cavity(int start, const dVertex& p, int insertion);
+    void remove_cavity(int insertion);
+    void remove_slot(int slot, int insertion);
+    void fan_out(int i);
+    int new_triangle(int a, int b, int c);
+    bool on_super_triangle(const dTriangle& t) const { return t.vv0 > nvert_ || t.vv1 > nvert_ || t.vv2 > nvert_; }
+    const dTriangle& corners(int id) const { return tri_[slot_of_[id]]; }
+
+    const std::vector<dVertex>& v_;
+    std::vector<dTriangle>& tri_;
+    int nvert_;
+    Messages& messages_;
+    int ntri_ = 0;
+    // Triangles have lasting ids besides their slots, which change as the
+    // last triangle fills a freed slot; ids of gone triangles are reused.
+    std::vector<int> id_of_;    // by slot
+    std::vector<int> slot_of_;  // by id
+    // By id: the triangle across edge (vv0, vv1), (vv1, vv2), (vv2, vv0); -1
+    // at the super-triangle's rim.
+    std::vector<std::array<int, 3>> across_;
+    std::vector<int> mark_;  // by id: the insertion whose cavity holds it
+    std::vector<int> free_ids_;
+    std::vector<int> cavity_;     // ids
+    std::vector<int> slots_;      // the cavity's slots, ascending
+    std::vector<RimEdge> rim_;    // in the order the slot sweep meets them
+    std::vector<int> fan_from_;   // by vertex: the new triangle on the rim edge starting there
+    int last_ = 0;                // a triangle of the last insertion's fan
+};
+
+InsertionSweep::InsertionSweep(const std::vector<dVertex>& v, std::vector<dTriangle>& t, int nvert, Messages& messages)
+    : v_(v), tri_(t), nvert_(nvert), messages_(messages), fan_from_(static_cast<std::size_t>(nvert) + 4, -1) {
     // A planar triangulation of n points has fewer than 2n + 3 triangles;
-    // the vector still grows if an insertion needs more.
-    d_.Triangle.assign(static_cast<std::size_t>(2) * nvert + 8, dTriangle{});
-    d_.Triangle[1] = {nvert + 1, nvert + 2, nvert + 3, 0, 0.0, 0.0, 0.0};
-    open_.insert(1);
-    fresh_.push_back(book_.create(1, is_flat(nvert + 1, nvert + 2, nvert + 3)));
+    // the vectors still grow if an insertion needs more.
+    tri_.assign(static_cast<std::size_t>(2) * nvert + 8, dTriangle{});
+    id_of_.assign(tri_.size(), -1);
+    last_ = new_triangle(nvert + 1, nvert + 2, nvert + 3);
+    across_[last_] = {-1, -1, -1};
 }
 
-bool InsertionSweep::is_flat(int a, int b, int c) const {
-    const std::vector<dVertex>& v = d_.Vertex;
-    return std::fabs(v[a].y - v[b].y) < kCoincidentEps && std::fabs(v[b].y - v[c].y) < kCoincidentEps;
-}
-
-InsertionSweep::Outcome InsertionSweep::examine(int j) {
-    dTriangle& t = d_.Triangle[j];
-    const int id = book_.id_of[j];
-    bool inside;
-    bool first_circle = false;
-    if (t.PreCalc == 1) {  // the common case, kept inline
-        xc_ = t.xc;
-        yc_ = t.yc;
-        r_ = t.r;
-        const double dx = xp_ - xc_, dy = yp_ - yc_;
-        inside = dx * dx + dy * dy <= r_ * r_;
+int InsertionSweep::new_triangle(int a, int b, int c) {
+    int id;
+    if (free_ids_.empty()) {
+        id = static_cast<int>(slot_of_.size());
+        slot_of_.push_back(0);
+        across_.push_back({});
+        mark_.push_back(0);
     } else {
-        inside = d_.PointInCircumcircle(xp_, yp_, t, xc_, yc_, r_);
-        first_circle = t.PreCalc == 1;
+        id = free_ids_.back();
+        free_ids_.pop_back();
     }
-    if (xc_ + r_ < xp_) {
-        open_.erase(j);
-        book_.close(id, TriangleBook::kComplete);
-        return kRetired;
+    if (static_cast<std::size_t>(++ntri_) >= tri_.size()) {
+        tri_.resize(tri_.size() * 2);
+        id_of_.resize(tri_.size(), -1);
     }
-    if (!inside) {
-        if (first_circle) book_.circle_known(id, t.xc, t.yc, t.r);
-        return kLeft;
-    }
-    edges_.push(t.vv0, t.vv1);
-    edges_.push(t.vv1, t.vv2);
-    edges_.push(t.vv2, t.vv0);
-    book_.close(id, TriangleBook::kGone);
-    d_.Triangle[j] = d_.Triangle[ntri_];
-    book_.move(ntri_, j);
-    if (open_.contains(ntri_)) open_.insert(j);
-    else open_.erase(j);
-    open_.erase(ntri_);
-    d_.Triangle[ntri_].PreCalc = 0;
-    --ntri_;
-    return kRemoved;
+    tri_[ntri_] = {a, b, c};
+    id_of_[ntri_] = id;
+    slot_of_[id] = ntri_;
+    warn_if_on_one_row(v_, tri_[ntri_], messages_);
+    return id;
 }
 
-void InsertionSweep::plain_sweep() {
-    int j = 0;
+// Corners run clockwise, so the point is in or on the circle when the
+// in-circle sign is not positive.
+bool InsertionSweep::holds(int id, const dVertex& p) const {
+    const dTriangle& t = corners(id);
+    return in_circle(v_[t.vv0], v_[t.vv1], v_[t.vv2], p) <= 0;
+}
+
+// From the last fan, steps across any edge that has p strictly on its far
+// side until none has; in a Delaunay triangulation such a walk never comes
+// back to a triangle. The super-triangle holds every point, so the walk
+// never needs to leave it.
+int InsertionSweep::locate(const dVertex& p) const {
+    int t = last_;
     while (true) {
-        const int slot = open_.next(j + 1);
-        if (slot < 0 || slot > ntri_) break;
-        j = slot;
-        if (examine(j) == kRemoved) --j;  // the moved triangle is next
-        if (j >= ntri_) break;
+        const dTriangle& c = corners(t);
+        const int v[3] = {c.vv0, c.vv1, c.vv2};
+        int next = -1;
+        for (int k = 0; k < 3 && next < 0; ++k)
+            if (orientation(v_[v[k]], v_[v[(k + 1) % 3]], p) > 0) next = across_[t][k];
+        if (next < 0) return t;
+        t = next;
     }
 }
 
-// The plain sweep's outcome, visiting only the triangles that change: the
-// new ones (circle not yet known), those due to retire and those whose
-// circle holds the point. The others would only be looked at, which matters
-// solely to the circle a flat triangle inherits; so this runs only while no
-// flat triangle is open. The circle it leaves for the next insertion is that
-// of the last triangle it looked at, which may not be the plain sweep's last:
-// that is harmless, because a flat triangle made now is looked at first next
-// time only if no older triangle is left open, and then every open triangle
-// was due here and looked at in the plain sweep's order.
-void InsertionSweep::due_sweep(int insertion) {
-    due_ = fresh_;
-    while (!book_.retire_queue.empty() && book_.retire_queue.top().first < xp_) {
-        due_.push_back(book_.retire_queue.top().second);
-        book_.retire_queue.pop();
-    }
-    book_.circles.holding(xp_, yp_, [&](int id) { return book_.is_open(id); }, due_);
-    due_slots_.clear();
-    for (int id : due_) {
-        if (!book_.is_open(id) || book_.mark[id] == insertion) continue;
-        book_.mark[id] = insertion;
-        due_slots_.push_back(book_.slot_of[id]);
-    }
-    std::sort(due_slots_.begin(), due_slots_.end());
-
-    for (const int slot : due_slots_) {
-        if (slot > ntri_) break;  // moved down and done already
-        const int j = slot;
-        bool ended = false;
-        // A triangle moved into slot j is looked at next if it is due.
-        while (open_.contains(j) && book_.mark[book_.id_of[j]] == insertion) {
-            book_.mark[book_.id_of[j]] = 0;
-            const bool last_slot = j == ntri_;
-            if (examine(j) != kRemoved) break;
-            if (last_slot) {
-                ended = true;
-                break;
+// The triangles whose circle holds p are connected and include the one
+// holding p, so spreading from it over neighbours finds them all.
+void InsertionSweep::find_cavity(int start, const dVertex& p, int insertion) {
+    assert(holds(start, p));
+    cavity_.assign(1, start);
+    mark_[start] = insertion;
+    for (std::size_t q = 0; q < cavity_.size(); ++q)
+        for (const int n : across_[cavity_[q]])
+            if (n >= 0 && mark_[n] != insertion && holds(n, p)) {
+                mark_[n] = insertion;
+                cavity_.push_back(n);
             }
-        }
-        if (ended) break;
+}
+
+// The plain sweep's order: ascending slots, and a triangle moved into a
+// freed slot is looked at next.
+void InsertionSweep::remove_cavity(int insertion) {
+    slots_.clear();
+    for (const int id : cavity_) slots_.push_back(slot_of_[id]);
+    std::sort(slots_.begin(), slots_.end());
+    rim_.clear();
+    for (const int slot : slots_) {
+        if (slot > ntri_) break;  // moved down and gone already
+        while (slot <= ntri_ && mark_[id_of_[slot]] == insertion) remove_slot(slot, insertion);
     }
+}
+
+void InsertionSweep::remove_slot(int slot, int insertion) {
+    const int id = id_of_[slot];
+    const dTriangle t = tri_[slot];
+    const int v[3] = {t.vv0, t.vv1, t.vv2};
+    for (int k = 0; k < 3; ++k) {
+        const int n = across_[id][k];
+        if (n < 0 || mark_[n] != insertion) rim_.push_back({v[k], v[(k + 1) % 3], n});
+    }
+    free_ids_.push_back(id);
+    tri_[slot] = tri_[ntri_];
+    id_of_[slot] = id_of_[ntri_];
+    slot_of_[id_of_[slot]] = slot;
+    --ntri_;
+}
+
+// Each rim edge (a, b) makes (a, b, i); around i the new triangle on the rim
+// edge from b follows the one from a.
+void InsertionSweep::fan_out(int i) {
+    for (const RimEdge& e : rim_) {
+        const int id = new_triangle(e.a, e.b, i);
+        across_[id] = {e.outside, -1, -1};
+        if (e.outside >= 0) across_[e.outside][edge_from(corners(e.outside), e.b)] = id;
+        fan_from_[e.a] = id;
+    }
+    for (const RimEdge& e : rim_) {
+        const int id = fan_from_[e.a], next = fan_from_[e.b];
+        across_[id][1] = next;
+        across_[next][2] = id;
+    }
+    last_ = fan_from_[rim_.back().a];
 }
 
 void InsertionSweep::insert(int i) {
-    xp_ = d_.Vertex[i].x;
-    yp_ = d_.Vertex[i].y;
-    edges_.clear();
-    if (book_.open_flat > 0) plain_sweep();
-    else due_sweep(i);
-
-    edges_.cancel_shared();
-
-    fresh_.clear();
-    for (int k = 1; k <= edges_.count; ++k) {
-        if (edges_.cancelled(k)) continue;
-        const int a = edges_.first[k], b = edges_.second[k];
-        ++ntri_;
-        if (static_cast<std::size_t>(ntri_) >= d_.Triangle.size()) d_.Triangle.resize(d_.Triangle.size() * 2);
-        d_.Triangle[ntri_] = {a, b, i, 0, 0.0, 0.0, 0.0};
-        open_.insert(ntri_);
-        fresh_.push_back(book_.create(ntri_, is_flat(a, b, i)));
-    }
+    const dVertex p = v_[i];
+    find_cavity(locate(p), p, i);
+    remove_cavity(i);
+    fan_out(i);
 }
 
-int InsertionSweep::finish() {
-    std::vector<dTriangle>& tri = d_.Triangle;
+int InsertionSweep::finish(std::vector<std::pair<int, int>>& open_edges) {
+    open_edges.clear();
+    for (int slot = 1; slot <= ntri_; ++slot) {
+        const dTriangle& t = tri_[slot];
+        if (on_super_triangle(t)) continue;
+        const int v[3] = {t.vv0, t.vv1, t.vv2};
+        for (int k = 0; k < 3; ++k)
+            if (on_super_triangle(corners(across_[id_of_[slot]][k]))) open_edges.push_back({v[k], v[(k + 1) % 3]});
+    }
     int i = 0;
     do {
         ++i;
-        const dTriangle& t = tri[i];
-        if (t.vv0 > nvert_ || t.vv1 > nvert_ || t.vv2 > nvert_) {
-            tri[i].vv0 = tri[ntri_].vv0;
-            tri[i].vv1 = tri[ntri_].vv1;
-            tri[i].vv2 = tri[ntri_].vv2;
+        if (on_super_triangle(tri_[i])) {
+            tri_[i] = tri_[ntri_];
             --i;
             --ntri_;
         }
     } while (i < ntri_);
     return ntri_;
+}
+
+}  // namespace
+
+int sweep_points(const std::vector<dVertex>& v, std::vector<dTriangle>& t, int nvert, Messages& messages,
+                 std::vector<std::pair<int, int>>& open_edges) {
+    InsertionSweep sweep(v, t, nvert, messages);
+    for (int i = 1; i <= nvert; ++i)
+        if (triangulable(v[i])) sweep.insert(i);
+    return sweep.finish(open_edges);
 }
 
 }  // namespace nuv

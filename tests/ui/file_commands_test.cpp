@@ -58,7 +58,9 @@ private slots:
 
         w.run(names::kMeshButton);
         QVERIFY(m.NFIB > m.NBAR);
-        QCOMPARE(m.FIB[1].MAT, 3);  // C30 chosen by the file
+        int core = 1;
+        while (m.FIB[core].TY != kCoreConcrete) ++core;
+        QCOMPARE(m.FIB[core].MAT, 3);  // C30 chosen by the file
         QCOMPARE(w.status_text(1, 3), QString::number(m.NFIB));
         double bars = 0;
         for (int i = 1; i <= m.NBAR; ++i) bars += 3.14 * m.BAR[i].DB * m.BAR[i].DB / 4;
