@@ -31,6 +31,9 @@ int run_pmm(CommandContext& ctx);
 std::string check_usage();
 int run_check(CommandContext& ctx);
 
+std::string export_usage();
+int run_export(CommandContext& ctx);
+
 std::string sample_loads_usage();
 int run_sample_loads(CommandContext& ctx);
 

@@ -3,6 +3,7 @@
 
 #include <QTabWidget>
 
+#include "exchange/xtract_file.h"
 #include "model/properties.h"
 #include "model/rebar_tools.h"
 #include "ui/command_failure.h"
@@ -73,6 +74,7 @@ void MainWindow::register_commands() {
     c[kAssignMeshMaterialButton] = shows(kMeshMaterialWindow);
 
     // Tool bar.
+    c[kXtractTool] = [this] { EXPORT_XTARCT_FILE(model_, dialogs_); };
     c[kBuildCompositeTool] = shows(kCompositeSectionWindow);
     c[kGeneralSettingTool] = shows(kGeneralSettingWindow);
     c[kMaterialTool] = shows(kMaterialWindow);
@@ -126,8 +128,8 @@ void MainWindow::register_commands() {
 
     // Controls whose commands come with features not built yet say so: a
     // click that does nothing reads as broken.
-    for (const char* control : {kXtractTool, kAlignXButton, kAlignYButton, kAlignDirButton,
-                                kImportCadButton, kImportDxfButton, kExportDxfButton})
+    for (const char* control : {kAlignXButton, kAlignYButton, kAlignDirButton, kImportCadButton,
+                                kImportDxfButton, kExportDxfButton})
         c[control] = [this] { messages_.message(kNotAvailableYet); };
 }
 

@@ -1,0 +1,60 @@
+#include "analysis_options.h"
+#include "args.h"
+#include "commands.h"
+#include "exchange/opensees_tcl.h"
+#include "exchange/xtract_file.h"
+#include "section_argument.h"
+
+namespace nuv::cli {
+
+namespace {
+
+struct ExportFormat {
+    const char* name;
+    TextLines (*lines)(const Model&);
+};
+
+// The formats a meshed section can be written in.
+constexpr ExportFormat kExportFormats[] = {
+    {"xtract", xtract_file_lines},
+    {"opensees", opensees_section_lines},
+};
+
+std::string format_names() {
+    std::string names;
+    for (const ExportFormat& f : kExportFormats) names += (names.empty() ? "" : ", ") + std::string(f.name);
+    return names;
+}
+
+const ExportFormat& export_format(const std::optional<std::string>& name) {
+    if (!name) throw UsageError("option --format is required (" + format_names() + ")");
+    for (const ExportFormat& f : kExportFormats)
+        if (*name == f.name) return f;
+    throw UsageError("unknown format '" + *name + "' (" + format_names() + ")");
+}
+
+}  // namespace
+
+std::string export_usage() {
+    return "Usage: nuvsec export SECTION --format F [--mesh S] [-o FILE]\n\n"
+           "Meshes the section and writes it for another program:\n"
+           "  --format xtract    an XTRACT section file (.xpj): outline, steel, openings, bars\n"
+           "  --format opensees  an OpenSees Tcl fibre section (.tcl): one fiber per fibre\n"
+           "  --mesh S           mesh size in mm (default: the size stored in the section)\n\n" +
+           std::string(kSectionHelp);
+}
+
+int run_export(CommandContext& ctx) {
+    const OutputOptions options = take_output_option(ctx.args);
+    const std::optional<std::string> format = take_option(ctx.args, "--format");
+    const std::optional<std::string> mesh = take_option(ctx.args, "--mesh");
+    const ExportFormat& chosen = export_format(format);
+    Model m = load_section_argument(take_section_argument(ctx.args));
+
+    RecordingMessages messages;
+    mesh_at(m, mesh, "--mesh", messages);
+    emit_result(ctx, options, chosen.lines(m), messages);
+    return kExitOk;
+}
+
+}  // namespace nuv::cli

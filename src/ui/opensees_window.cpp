@@ -1,0 +1,72 @@
+#include "ui/opensees_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "exchange/opensees_tcl.h"
+#include "ui/form_parts.h"
+#include "ui/text_output.h"
+
+namespace nuv {
+
+namespace {
+
+QPlainTextEdit* make_tcl_box() {
+    auto* box = new QPlainTextEdit(kOpenSeesInitialText);
+    box->setObjectName("TclText");
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font("Fixedsys");
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(16);
+    box->setFont(font);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, QColor(0, 128, 0));
+    box->setPalette(palette);
+    return box;
+}
+
+}  // namespace
+
+OpenSeesWindow::OpenSeesWindow(const WindowContext& context, QWidget* owner)
+    : QWidget(owner, Qt::Window), model_(context.model), dialogs_(context.dialogs) {
+    setObjectName("Form21");
+    setWindowTitle("Gen OpenSEES Tcl");
+
+    text_ = make_tcl_box();
+    auto* generate_button = push_button("Generate", "Generate");
+    auto* save_button = push_button("SaveText", "Save Text");
+    auto* close_button = push_button("Close", "Close");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {generate_button, save_button, close_button}) buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("OPENSEES TCL Command"));
+    layout->addWidget(text_, 1);
+    layout->addLayout(buttons);
+    resize(640, 480);
+
+    connect(generate_button, &QPushButton::clicked, this, [this] { generate(); });
+    connect(save_button, &QPushButton::clicked, this, [this] { save_text(); });
+    connect(close_button, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+// A refused section leaves the text as it was.
+void OpenSeesWindow::generate() {
+    run_window_command(dialogs_, [this] {
+        show_lines(text_, opensees_section_lines(model_));
+    });
+}
+
+void OpenSeesWindow::save_text() {
+    run_window_command(dialogs_, [this] {
+        const std::optional<std::string> path = dialogs_.save_file_name("");
+        if (path) write_text_file(*path, shown_lines(text_));
+    });
+}
+
+}  // namespace nuv

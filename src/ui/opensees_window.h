@@ -1,0 +1,30 @@
+#pragma once
+// The OpenSees window (Form21, "Gen OpenSEES Tcl"): generates the Tcl fibre
+// section of the meshed section into an editable text box and saves the
+// box's text as it stands. It keeps its text between showings.
+
+#include <QWidget>
+
+#include "model/model.h"
+#include "platform/user_dialogs.h"
+#include "ui/window_context.h"
+
+class QPlainTextEdit;
+
+namespace nuv {
+
+class OpenSeesWindow : public QWidget {
+    Q_OBJECT
+public:
+    OpenSeesWindow(const WindowContext& context, QWidget* owner);
+
+private:
+    void generate();
+    void save_text();
+
+    const Model& model_;
+    UserDialogs& dialogs_;
+    QPlainTextEdit* text_ = nullptr;
+};
+
+}  // namespace nuv
