@@ -2,7 +2,7 @@
 
 namespace nuv {
 
-void require_fibres(const Model& m) {
+void require_meshed(const Model& m) {
     if (m.NFIB <= 0) throw ExportRefused("The section has no fibres: mesh it first.");
 }
 

@@ -15,6 +15,6 @@ public:
 
 // The exports describe the meshed section: throws ExportRefused when it has
 // no fibres.
-void require_fibres(const Model& m);
+void require_meshed(const Model& m);
 
 }  // namespace nuv

@@ -30,7 +30,7 @@ std::string opensees_material_variable(int TY) {
 }
 
 TextLines opensees_section_lines(const Model& m) {
-    require_fibres(m);
+    require_meshed(m);
     TextLines lines = {"##Section Gen by NUV-SEC", "set Conc1 1", "set Conc2 2", "set Steel1 3", "set Rebar1 4",
                        "section Fiber 1 {"};
     for (int k = 1; k <= m.NFIB; ++k) {

@@ -76,7 +76,7 @@ void add_rebar(TextLines& lines, const Model& m) {
 }  // namespace
 
 TextLines xtract_file_lines(const Model& m) {
-    require_fibres(m);
+    require_meshed(m);
     const std::string mesh = format_fixed_finite(m.MESH_SIZE_INPUT, 2, "the mesh size");
     TextLines lines;
     add_global(lines);
@@ -94,7 +94,7 @@ TextLines xtract_file_lines(const Model& m) {
 void write_xtract_file(const Model& m, const std::string& path) { write_text_file(path, xtract_file_lines(m)); }
 
 void EXPORT_XTARCT_FILE(const Model& m, UserDialogs& dialogs) {
-    require_fibres(m);
+    require_meshed(m);
     const std::optional<std::string> path = dialogs.save_file_name(kXtractFilter);
     if (!path) return;
     write_xtract_file(m, *path);

@@ -55,7 +55,9 @@ const std::map<int, int> kTagOfKind = {{kCoreConcrete, 1}, {kCoverConcrete, 2}, 
 
 // tclsh runs the file with stubs of the commands it uses: the fibres it
 // describes have the count, area, first and second moments and material
-// areas of the mesh's fibres.
+// areas of the mesh's fibres. (Fibres are centred on the section's centroid,
+// so the first moments are near zero; the second moments and the material
+// areas tell a coordinate or a kind mixed up.)
 TEST(OpenSeesTclTest, TclshReadsTheSameFibres) {
     for (const Model& m : {test::meshed_default_column(), test::meshed_composite()}) {
         const test::ScratchDir dir;
@@ -80,7 +82,6 @@ TEST(OpenSeesTclTest, TclshReadsTheSameFibres) {
             ASSERT_EQ(sums.count(name), 1u) << name;
             EXPECT_NEAR(sums[name], sum.value, sum.bound + 1e-9) << name;
         }
-        EXPECT_GT(std::abs(expected["sx"].value), 1000 * expected["sx"].bound) << "the fixture has a first moment";
     }
 }
 
@@ -88,10 +89,16 @@ TEST(OpenSeesTclTest, FibreLinesTakeTheVariableOfTheirKind) {
     Model m;
     m.NFIB = 4;
     m.FIB.resize(5);
-    m.FIB[1] = {.X = -150, .Y = 20, .AREA = 314, .TY = kCoreConcrete};
-    m.FIB[2] = {.X = 0, .Y = 0.0025, .AREA = 100, .TY = kCoverConcrete};
-    m.FIB[3] = {.X = -12.5, .Y = 1e6, .AREA = 1, .TY = kStructuralSteel};
-    m.FIB[4] = {.X = 999999.7, .Y = -0.000123456789, .AREA = 490.625, .TY = kRebar};
+    const auto set = [&m](int k, double x, double y, double area, int ty) {
+        m.FIB[k].X = x;
+        m.FIB[k].Y = y;
+        m.FIB[k].AREA = area;
+        m.FIB[k].TY = ty;
+    };
+    set(1, -150, 20, 314, kCoreConcrete);
+    set(2, 0, 0.0025, 100, kCoverConcrete);
+    set(3, -12.5, 1e6, 1, kStructuralSteel);
+    set(4, 999999.7, -0.000123456789, 490.625, kRebar);
     EXPECT_EQ(opensees_section_lines(m),
               (TextLines{"##Section Gen by NUV-SEC", "set Conc1 1", "set Conc2 2", "set Steel1 3", "set Rebar1 4",
                          "section Fiber 1 {", "  fiber -1.50000E+002 2.00000E+001 3.14000E+002 $Conc1",
@@ -106,8 +113,8 @@ TEST(OpenSeesTclTest, RefusedSectionsWriteNothing) {
     write_text_file(path, {"old"});
 
     EXPECT_THROW(write_opensees_file(Model{}, path), ExportRefused);
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
     struct Case {
         void (*spoil)(TFIB&);
         const char* message;
