@@ -2,15 +2,14 @@
 // Refusals of the exports to other programs, before anything is asked or
 // written.
 
-#include <stdexcept>
-
+#include "common/user_error.h"
 #include "model/model.h"
 
 namespace nuv {
 
-class ExportRefused : public std::runtime_error {
+class ExportRefused : public UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using UserError::UserError;
 };
 
 // The exports describe the meshed section: throws ExportRefused when it has

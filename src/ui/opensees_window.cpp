@@ -7,6 +7,7 @@
 
 #include "exchange/opensees_tcl.h"
 #include "ui/form_parts.h"
+#include "ui/object_names.h"
 #include "ui/text_output.h"
 
 namespace nuv {
@@ -33,7 +34,7 @@ QPlainTextEdit* make_tcl_box() {
 
 OpenSeesWindow::OpenSeesWindow(const WindowContext& context, QWidget* owner)
     : QWidget(owner, Qt::Window), model_(context.model), dialogs_(context.dialogs) {
-    setObjectName("Form21");
+    setObjectName(names::kOpenSeesWindow);
     setWindowTitle("Gen OpenSEES Tcl");
 
     text_ = make_tcl_box();

@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "exchange/opensees_tcl.h"
 #include "exchange/xtract_file.h"
+#include "ui/object_names.h"
 #include "ui/opensees_window.h"
 #include "ui_test.h"
 
@@ -32,28 +33,28 @@ private slots:
     void xtractButtonAsksForAnXtractFileAndWritesIt() {
         AnalysisFixture f;
         f.dialogs.file_names = {std::nullopt, f.path("col.xpj")};
-        f.window->run("ToolButton41");  // cancelled
-        f.window->run("ToolButton41");
+        f.window->run(names::kXtractTool);  // cancelled
+        f.window->run(names::kXtractTool);
         QCOMPARE(f.dialogs.filters, (std::vector<std::string>{kXtractFilter, kXtractFilter}));
         QCOMPARE(file_bytes(f.path("col.xpj")), join_lines(xtract_file_lines(f.model())));
         // The section's own save dialog keeps its filter.
         f.dialogs.file_names = {std::nullopt};
-        f.window->run("ToolButton3");
+        f.window->run(names::kSaveSectionTool);
         QCOMPARE(f.dialogs.filters.back(), std::string("SectionModel|*.sec"));
         QVERIFY(f.dialogs.messages.empty());
     }
 
     void xtractButtonRefusesASectionWithoutFibres() {
         WindowFixture f;
-        f.window->run("ToolButton41");
+        f.window->run(names::kXtractTool);
         QCOMPARE(f.dialogs.messages, (std::vector<std::string>{"The section has no fibres: mesh it first."}));
         QVERIFY(f.dialogs.filters.empty());
     }
 
     void openSeesWindowGeneratesEditsAndSaves() {
         AnalysisFixture f;
-        f.window->run("ToolButton44");
-        auto* w = f.form<OpenSeesWindow>("Form21");
+        f.window->run(names::kOpenSeesTool);
+        auto* w = f.form<OpenSeesWindow>(names::kOpenSeesWindow);
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Gen OpenSEES Tcl"));
         QVERIFY(w->findChild<QLabel*>() && w->findChild<QLabel*>()->text() == "OPENSEES TCL Command");
@@ -78,14 +79,14 @@ private slots:
         // Hidden and shown again, the window keeps its text.
         click(w, "Close");
         QVERIFY(!w->isVisible());
-        f.window->run("ToolButton44");
+        f.window->run(names::kOpenSeesTool);
         QCOMPARE(tcl_lines(w).last(), QString("# edited"));
         QVERIFY(f.dialogs.messages.empty());
     }
 
     void generateRefusesASectionWithoutFibresAndKeepsTheText() {
         WindowFixture f;
-        auto* w = qobject_cast<OpenSeesWindow*>(f.window->windows().find("Form21"));
+        auto* w = qobject_cast<OpenSeesWindow*>(f.window->windows().find(names::kOpenSeesWindow));
         QVERIFY(w);
         click(w, "Generate");
         QCOMPARE(f.dialogs.messages, (std::vector<std::string>{"The section has no fibres: mesh it first."}));
