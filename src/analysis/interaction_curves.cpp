@@ -4,6 +4,7 @@
 
 #include "analysis/load_fraction.h"
 #include "analysis/section_response.h"
+#include "analysis/surface_solve.h"
 
 namespace nuv {
 
@@ -32,6 +33,23 @@ double pm_run_angle(PmDirection direction, double typed_angle) {
 
 void CALC_PMM_POINT(Model& m, AnalysisWorkingSet& ws, double SINA, double COSA, double& NN, double& MX, double& MY,
                     Messages& msgs) {
+    if (ws.solver == SolverKind::kFast) {
+        const StrainLimit limit = load_fraction_limit(m.SEC_KIND);
+        ensure_packed(m, ws);
+        if (at_tension_capacity(ws.section, NN)) {
+            solve_tension_capacity(m, ws, limit, msgs);
+            NN = ws.S[1] / kForceFactor;
+            MX = ws.S[2] / kMomentFactor;
+            MY = ws.S[3] / kMomentFactor;
+            return;
+        }
+        const SolveResult r = solve_moment_at_axial_force(m, ws, limit, NN, SINA, COSA, msgs);
+        if (r.converged) {
+            MX = r.LAMDA * SINA;
+            MY = r.LAMDA * COSA;
+            return;
+        }
+    }
     double mx = kUnitMoment * SINA, my = kUnitMoment * COSA, f = 1.0;
     for (int i = 1; i <= 100; ++i) {
         mx *= f;
@@ -106,7 +124,17 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
     c.MM_MY.assign(steps + 1, 0.0);
     for (int i = 0; i <= steps; ++i) {
         const double theta = static_cast<double>(i * 360LL) / steps;
-        double mx = kUnitMoment * std::sin(theta * kDegree), my = kUnitMoment * std::cos(theta * kDegree);
+        const double sin_t = std::sin(theta * kDegree), cos_t = std::cos(theta * kDegree);
+        if (ws.solver == SolverKind::kFast) {
+            const SolveResult r =
+                solve_moment_at_axial_force(m, ws, load_fraction_limit(m.SEC_KIND), AXIAL_FORCE, sin_t, cos_t, msgs);
+            if (r.converged) {
+                c.MM_MX[i] = r.LAMDA * sin_t;
+                c.MM_MY[i] = r.LAMDA * cos_t;
+                continue;
+            }
+        }
+        double mx = kUnitMoment * sin_t, my = kUnitMoment * cos_t;
         double f = 1.0;
         for (int k = 1; k <= 1000; ++k) {
             mx *= f;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "analysis/strain_plane_iteration.h"
 #include "analysis/working_set.h"
 #include "model/model.h"
 #include "platform/messages.h"
@@ -24,6 +25,11 @@ void set_sec_kind(Model& m);
 
 // Throws AnalysisRefused when the section has no fibres.
 void require_fibres(const Model& m);
+
+// The load fraction of CALC_LOAD_FRACTION_TYPE1 with how the solve went:
+// whether R fell below 1e-4 and the section passes it took.
+SolveResult load_fraction_type1(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY, double K_P,
+                                double K_MX, double K_MY, Messages& msgs);
 
 // Load fraction of P (kN, compression positive), MX and MY (kN·m, MX
 // conjugate to fibre X) with the minimum magnitudes K_P, K_MX, K_MY.

@@ -32,7 +32,14 @@ struct PackedSection {
     int control_count() const { return static_cast<int>(cx.size()); }
 };
 
+// Which solver finds the state on the limit surface: the fast one (Newton
+// on the limit surface, falling back on the specified iteration when it
+// stalls) or the specified iteration alone, exactly as described (1000
+// passes, the last iterate).
+enum class SolverKind { kFast, kPlain };
+
 struct AnalysisWorkingSet {
+    SolverKind solver = SolverKind::kFast;
     Matrix3 KK{};
     Vector3 L{};
     Vector3 ABC{};
