@@ -239,7 +239,8 @@ NewtonResult newton_on_limit_surface(const AnalysisWorkingSet& ws, const StrainL
             else
                 break;
         }
-        // The tangent earns trust by full steps and loses it by short ones.
+        // The tangent earns trust by full steps and loses it by steps the
+        // line search had to cut to a fraction.
         if (accepted >= std::min(1.0, reach))
             damping = damping < 10.0 * kInitialDamping ? 0.0 : 0.1 * damping;
         else if (accepted < kShortStep)
