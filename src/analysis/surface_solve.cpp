@@ -36,11 +36,11 @@ SolveResult take_newton_state(Model& m, AnalysisWorkingSet& ws, const StrainLimi
 SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs) {
     start_solve(m, ws, msgs);
     if (ws.solver == SolverKind::kFast) {
-        NewtonResult n = newton_on_limit_surface(ws, limit, SurfaceTarget{{}, ws.L}, kFastPasses);
+        NewtonResult n = newton_on_limit_surface(ws, limit, SurfaceTarget{{}, ws.L}, ws.fast_passes.newton);
         if (n.converged) return take_newton_state(m, ws, limit, n, n.t);
         ws.ABC = n.at.plane;
         PlaneEvaluation at;
-        SolveResult r = plain_iterations(ws, limit, kFallbackPasses, true, at);
+        SolveResult r = plain_iterations(ws, limit, ws.fast_passes.fallback, true, at);
         r.passes += n.passes;
         write_solve_state(m, ws, at);
         return r;
@@ -72,7 +72,7 @@ SolveResult solve_moment_at_axial_force(Model& m, AnalysisWorkingSet& ws, const 
         ws.ABC[j] = 0.0;
         for (int p = 1; p <= 3; ++p) ws.ABC[j] += ws.KK[j][p] * ws.L[p];
     }
-    NewtonResult n = newton_on_limit_surface(ws, limit, SurfaceTarget{base, direction}, kFastPasses);
+    NewtonResult n = newton_on_limit_surface(ws, limit, SurfaceTarget{base, direction}, ws.fast_passes.newton);
     for (int p = 1; p <= 3; ++p) ws.L[p] = base[p] + n.t * direction[p];
     SolveResult r = take_newton_state(m, ws, limit, n, 1.0);
     r.converged = r.converged && n.t >= -1e-9 * start;

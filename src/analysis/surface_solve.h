@@ -13,7 +13,8 @@ namespace nuv {
 
 // The load fraction of the reference load in ws.L (N, N·mm). The fast solver
 // falls back on the specified iteration from its best state and keeps going
-// to kFallbackPasses; unconverged, it returns the iterate of smallest R.
+// to ws.fast_passes.fallback; unconverged, it returns the iterate of
+// smallest R.
 // Leaves KK = K⁻¹, L, ABC (the plane corrected once more), S and the fibre
 // and control-point strains of the returned state.
 SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs);
@@ -32,10 +33,5 @@ SolveResult solve_moment_at_axial_force(Model& m, AnalysisWorkingSet& ws, const 
 // that state (its resultants in ws.S and ws.L) and returns converged.
 bool at_tension_capacity(const PackedSection& sec, double N);
 SolveResult solve_tension_capacity(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs);
-
-// Passes of the fast solver before it falls back, and the generous cap of
-// the fallback.
-constexpr int kFastPasses = 40;
-constexpr int kFallbackPasses = 100000;
 
 }  // namespace nuv

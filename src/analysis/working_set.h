@@ -38,8 +38,16 @@ struct PackedSection {
 // passes, the last iterate).
 enum class SolverKind { kFast, kPlain };
 
+// Section passes a fast solve may take: Newton's share, then that of the
+// specified iteration it falls back on from Newton's best state.
+struct FastSolverPasses {
+    int newton = 40;
+    int fallback = 100000;
+};
+
 struct AnalysisWorkingSet {
     SolverKind solver = SolverKind::kFast;
+    FastSolverPasses fast_passes;
     Matrix3 KK{};
     Vector3 L{};
     Vector3 ABC{};
