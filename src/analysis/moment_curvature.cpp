@@ -38,7 +38,7 @@ Type2Result CALC_LOAD_FRACTION_type2(Model& m, AnalysisWorkingSet& ws, double P,
                                      Messages& msgs) {
     ws.L = {0.0, kForceFactor * P, kMomentFactor * MX, kMomentFactor * MY, 0.0};
     const SolveResult r = solve_reference_load(m, ws, limit_at(eps_max), msgs);
-    return Type2Result{r.LAMDA, r.EMAX, r.EMIN};
+    return Type2Result{r.LAMDA, r.EMAX, r.EMIN, r.converged};
 }
 
 MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSettings& settings, Messages& msgs) {
@@ -61,6 +61,17 @@ MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSetting
     c.step_eps_min.assign(n + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
         const double eps_i = i * settings.max_strain / n;
+        // Beyond the compression of the uniform plane at eps_i the specified
+        // search takes that plane within its 1 % of the axial force, and
+        // finds no state farther out (its moment shrinks towards 0).
+        const AxialRange range = axial_range(ws.section, limit_at(eps_i));
+        if (ws.solver == SolverKind::kFast && !range.contains(settings.axial_force) && settings.axial_force > 0.0) {
+            const std::optional<Vector3> end = range.nearest_end(settings.axial_force, 0.01);
+            if (!end) c.unconverged.push_back(i);
+            c.MPHI_M[i] = end ? std::fabs(dir_mx * (*end)[2] + dir_my * (*end)[3]) / kMomentFactor : 0.0;
+            c.step_eps_max[i] = c.step_eps_min[i] = end ? eps_i : 0.0;
+            continue;
+        }
         if (ws.solver == SolverKind::kFast) {
             const SolveResult r =
                 solve_moment_at_axial_force(m, ws, limit_at(eps_i), settings.axial_force, dir_mx * s, dir_my * s, msgs);
@@ -73,13 +84,15 @@ MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSetting
             }
         }
         double mx = kUnitMoment * dir_mx * s, my = kUnitMoment * dir_my * s, f = 1.0;
-        for (int k = 1; k <= 1000; ++k) {
+        bool found = false;
+        for (int k = 1; k <= 1000 && !found; ++k) {
             mx *= f;
             my *= f;
             f = CALC_LOAD_FRACTION_type2(m, ws, settings.axial_force, mx, my, eps_i, msgs).LOAD_FRACTION;
-            if (std::fabs(f - 1.0) < 0.01) break;
+            found = std::fabs(f - 1.0) < 0.01;
         }
         const Type2Result r = CALC_LOAD_FRACTION_type2(m, ws, settings.axial_force, mx, my, eps_i, msgs);
+        if (!found || !r.converged) c.unconverged.push_back(i);
         c.MPHI_M[i] = std::fabs((mx + my) * r.LOAD_FRACTION);
         c.MPHI_PHI[i] = std::fabs(r.KMAX_EPS - r.KMIN_EPS) / (depth / 1000.0);
         c.step_eps_max[i] = r.KMIN_EPS;

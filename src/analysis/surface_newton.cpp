@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/load_fraction.h"
 #include "analysis/section_response.h"
 
 namespace nuv {
@@ -21,13 +22,6 @@ constexpr double kCrossingDamping = 1.0;
 constexpr double kBlockedReach = 1e-6;
 constexpr int kSearchSteps = 12;
 constexpr double kShortStep = 1.0 / 16.0;
-
-double form(const Matrix3& A, const Vector3& u, const Vector3& w) {
-    double sum = 0.0;
-    for (int p = 1; p <= 3; ++p)
-        for (int q = 1; q <= 3; ++q) sum += u[p] * A[p][q] * w[q];
-    return sum;
-}
 
 struct State {
     PlaneEvaluation at;
@@ -74,7 +68,7 @@ bool solve3(double A[3][3], double b[3], double x[3]) {
 class Newton {
 public:
     Newton(const AnalysisWorkingSet& ws, const StrainLimit& limit, const SurfaceTarget& target)
-        : ws_(ws), limit_(limit), target_(target), vkv_(form(ws.KK, target.direction, target.direction)) {}
+        : ws_(ws), limit_(limit), target_(target), vkv_(CALC_SKL(3, ws.KK, target.direction, target.direction)) {}
 
     State evaluate(const Vector3& unscaled) {
         ++passes_;
@@ -85,7 +79,7 @@ public:
         section_force_and_tangent(ws_.section, s.at.plane, s.S, s.Kt);
         Vector3 d{}, r{};
         for (int p = 1; p <= 3; ++p) d[p] = s.S[p] - target_.base[p];
-        s.t = form(ws_.KK, d, target_.direction) / vkv_;
+        s.t = CALC_SKL(3, ws_.KK, d, target_.direction) / vkv_;
         // Only t ≥ 0 scales the target the way it points: the state on the
         // far side of the surface, which balances the reversed target,
         // counts as not balancing it at all.
@@ -97,7 +91,7 @@ public:
             resultant += s.S[p] * s.S[p];
         }
         s.residual = std::sqrt(unbalance) / std::sqrt(resultant);
-        s.merit = form(ws_.KK, r, r) / form(ws_.KK, s.S, s.S);
+        s.merit = CALC_SKL(3, ws_.KK, r, r) / CALC_SKL(3, ws_.KK, s.S, s.S);
         if (!std::isfinite(s.merit) || !std::isfinite(s.residual)) s.merit = s.residual = HUGE_VAL;
         return s;
     }

@@ -31,6 +31,14 @@ SolveResult take_newton_state(Model& m, AnalysisWorkingSet& ws, const StrainLimi
     return r;
 }
 
+// K⁻¹·L: the plane the section would take under L if it stayed elastic.
+Vector3 elastic_plane(const Matrix3& inverse, const Vector3& L) {
+    Vector3 plane{};
+    for (int j = 1; j <= 3; ++j)
+        for (int p = 1; p <= 3; ++p) plane[j] += inverse[j][p] * L[p];
+    return plane;
+}
+
 }  // namespace
 
 SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs) {
@@ -52,26 +60,19 @@ SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainL
 }
 
 SolveResult solve_moment_at_axial_force(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, double N,
-                                        double dir_mx, double dir_my, Messages& msgs) {
+                                        double dir_mx, double dir_my, Messages& msgs, double start_moment) {
     const Vector3 base{0.0, kForceFactor * N, 0.0, 0.0, 0.0};
     const Vector3 direction{0.0, 0.0, kMomentFactor * dir_mx, kMomentFactor * dir_my, 0.0};
     ws.L = base;
     start_solve(m, ws, msgs);
-    // Start from the elastic plane of a moment whose elastic strains weigh
-    // as much as those of the axial force: the neutral axis then crosses
-    // the section, as it does at most capacities.
-    const auto form = [&ws](const Vector3& u, const Vector3& w) {
-        double sum = 0.0;
-        for (int p = 1; p <= 3; ++p)
-            for (int q = 1; q <= 3; ++q) sum += u[p] * ws.KK[p][q] * w[q];
-        return sum;
-    };
-    const double start = N == 0.0 ? 1.0 : std::sqrt(form(base, base) / form(direction, direction));
+    // Unless told, start from the elastic plane of a moment whose elastic
+    // strains weigh as much as those of the axial force: the neutral axis
+    // then crosses the section, as it does at most capacities.
+    double start = start_moment;
+    if (start <= 0.0)
+        start = N == 0.0 ? 1.0 : std::sqrt(CALC_SKL(3, ws.KK, base, base) / CALC_SKL(3, ws.KK, direction, direction));
     for (int p = 1; p <= 3; ++p) ws.L[p] = base[p] + start * direction[p];
-    for (int j = 1; j <= 3; ++j) {
-        ws.ABC[j] = 0.0;
-        for (int p = 1; p <= 3; ++p) ws.ABC[j] += ws.KK[j][p] * ws.L[p];
-    }
+    ws.ABC = elastic_plane(ws.KK, ws.L);
     NewtonResult n = newton_on_limit_surface(ws, limit, SurfaceTarget{base, direction}, ws.fast_passes.newton);
     for (int p = 1; p <= 3; ++p) ws.L[p] = base[p] + n.t * direction[p];
     SolveResult r = take_newton_state(m, ws, limit, n, 1.0);
@@ -79,11 +80,37 @@ SolveResult solve_moment_at_axial_force(Model& m, AnalysisWorkingSet& ws, const 
     return r;
 }
 
-bool at_tension_capacity(const PackedSection& sec, double N) {
-    double capacity = 0.0;
-    for (int k = 0; k < sec.fibre_count(); ++k)
-        if (sec.law[k] == FibreLaw::kSteel) capacity += sec.area[k] * sec.strength[k];
-    return N <= -capacity / kForceFactor * (1.0 - 1e-12);
+bool first_meets_surface(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, int& passes, Messages& msgs) {
+    if (!scale_to_limit(limit, ws.section, elastic_plane(ws.KK, ws.L)).one_sided) return true;
+    const SolveResult first = solve_reference_load(m, ws, limit, msgs);
+    passes += first.passes;
+    return first.converged && std::fabs(first.LAMDA - 1.0) < kResidualTolerance;
+}
+
+bool AxialRange::contains(double N) const {
+    const double n = kForceFactor * N;
+    return stretched[1] * (1.0 - 1e-12) < n && n < compressed[1] * (1.0 - 1e-12);
+}
+
+std::optional<Vector3> AxialRange::nearest_end(double N, double tolerance) const {
+    const double n = kForceFactor * N;
+    const Vector3& end = n > 0.0 ? compressed : stretched;
+    if (std::fabs(n - end[1]) <= tolerance * std::fabs(n)) return end;
+    return std::nullopt;
+}
+
+AxialRange axial_range(const PackedSection& sec, const StrainLimit& limit) {
+    AxialRange range;
+    Matrix3 Kt{};
+    section_force_and_tangent(sec, Vector3{0.0, limit.limit, 0.0, 0.0, 0.0}, range.compressed, Kt);
+    for (int k = 0; k < sec.fibre_count(); ++k) {
+        if (sec.law[k] != FibreLaw::kSteel) continue;
+        const double force = sec.area[k] * sec.strength[k];
+        range.stretched[1] -= force;
+        range.stretched[2] -= force * sec.x[k];
+        range.stretched[3] -= force * sec.y[k];
+    }
+    return range;
 }
 
 SolveResult solve_tension_capacity(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs) {
