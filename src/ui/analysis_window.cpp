@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "inputs/analysis_inputs.h"
+#include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "loads/member_check.h"
 #include "reports/critical_comb_values.h"
@@ -122,6 +123,7 @@ void AnalysisWindow::run_pm_analysis() {
     run_guarded_command(dialogs_, messages_, [this] {
         results_.pm = run_pm_analysis_command(model_, ws_, pm_direction(), text_of(moment_angle_), messages_);
         show_text(GEN_PM_CURVE_TEXT(*results_.pm));
+        if (const auto note = unconverged_points_message(results_.pm->unconverged, "points")) messages_.message(*note);
         picture_->draw([&m = model_, curve = *results_.pm, marks = marks()](Canvas& canvas) {
             GEN_PM_CURVE_IMAGE(canvas, curve, load_marks(m, marks), m.DESIGN_CODE);
         });
@@ -132,6 +134,7 @@ void AnalysisWindow::run_mm_analysis() {
     run_guarded_command(dialogs_, messages_, [this] {
         results_.mm = run_mm_analysis_command(model_, ws_, text_of(axial_force_), messages_);
         show_text(GEN_MM_CURVE_TEXT(*results_.mm));
+        if (const auto note = unconverged_points_message(results_.mm->unconverged, "points")) messages_.message(*note);
         picture_->draw([&m = model_, curve = *results_.mm, marks = marks()](Canvas& canvas) {
             GEN_MM_CURVE_IMAGE(canvas, curve, load_marks(m, marks), m.DESIGN_CODE);
         });

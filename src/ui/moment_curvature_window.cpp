@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "inputs/analysis_inputs.h"
+#include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "reports/curve_plots.h"
 #include "ui/form_parts.h"
@@ -92,6 +93,7 @@ void MomentCurvatureWindow::run_m_phi_analysis() {
             text_of(axial_force_), text_of(max_strain_), text_of(steps_));
         results_.m_phi = nuv::run_m_phi_analysis(model_, ws_, settings, messages_);
         show_lines(text_, GEN_M_fai_CURVE_TEXT(*results_.m_phi));
+        if (const auto note = unconverged_points_message(results_.m_phi->unconverged, "steps")) messages_.message(*note);
         picture_->draw([curve = *results_.m_phi](Canvas& canvas) { GEN_M_fai_CURVE_IMAGE(canvas, curve); });
     });
 }
