@@ -156,8 +156,8 @@ TEST(LoadFractionTest, OneSidedPlanesStopAtTheFirstLimitState) {
         double P, MX, MY;
         double EMAX, EMIN;
     } cases[] = {
-        {test::small_column(), -200.0, 4.456, 2.268, 0.0, -0.005},  // tension: nothing compressed
-        {test::steel_i_section(), 500.0, 4.456, 2.268, 0.005, 0.0},  // steel all compressed
+        {test::small_column(), -400.0, 4.456, 2.268, 0.0, -0.005},          // tension: nothing compressed
+        {test::steel_i_section(), 1000.0, -15.136, -13.0729, 0.005, 0.0},  // steel all compressed
     };
     for (Case& c : cases) {
         AnalysisWorkingSet ws;
