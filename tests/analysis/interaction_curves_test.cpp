@@ -128,7 +128,7 @@ TEST(MmCurveTest, PointsSitOnTheSurfaceAtTheAxialForce) {
     Model m = test::small_column();
     AnalysisWorkingSet ws;
     RecordingMessages msgs;
-    for (double axial : {-500.0, 1000.0, 3000.0}) {
+    for (double axial : {-800.0, -500.0, 1000.0, 3000.0}) {
         const MmCurve c = RUN_MM_CURVE_ANALYSIS(m, ws, axial, msgs);
         EXPECT_TRUE(c.unconverged.empty()) << axial;
         for (int i = 0; i < static_cast<int>(c.MM_MX.size()); i += 3)
