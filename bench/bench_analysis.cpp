@@ -1,6 +1,6 @@
 // The fibre analysis: the section pass against a floor kernel, the curve
 // runs of the analysis windows and a member-check style loop of solves,
-// each with the fast solver and the specified iteration side by side.
+// each with the fast solver and the plain iteration side by side.
 
 #include <benchmark/benchmark.h>
 
@@ -113,7 +113,7 @@ void BM_WriteFibreState(benchmark::State& state) {
 BENCHMARK(BM_WriteFibreState)->Unit(benchmark::kMicrosecond);
 
 // Benchmarks of whole runs take the solver as their first argument: 0 the
-// fast solver, 1 the specified iteration, so the two read side by side.
+// fast solver, 1 the plain iteration, so the two read side by side.
 SolverKind solver_of(benchmark::State& state) {
     const SolverKind kind = state.range(0) == 0 ? SolverKind::kFast : SolverKind::kPlain;
     state.SetLabel(kind == SolverKind::kFast ? "fast" : "plain");

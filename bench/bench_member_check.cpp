@@ -33,7 +33,7 @@ Model default_column_with_combinations(int count, const std::string& mesh_size) 
     return m;
 }
 
-// Arguments: the solver (0 fast, 1 the specified iteration) and the mesh
+// Arguments: the solver (0 fast, 1 the plain iteration) and the mesh
 // size (0 for the section's own).
 void BM_CheckMember10000(benchmark::State& state) {
     Model m = default_column_with_combinations(10000, state.range(1) == 0 ? "" : std::to_string(state.range(1)));

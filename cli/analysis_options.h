@@ -26,8 +26,8 @@ inline constexpr const char* kAnalysisOptionsHelp =
     "  --mesh S        mesh size in mm (default: the size stored in the section)\n"
     "  --steps-pm N    P-M Analysis Axial Force Num of Steps (default 30)\n"
     "  --steps-mm N    Myy-Mzz Analysis Angle Num of Steps (default 24)\n"
-    "  --solver S      fast (default) or plain, the specified iteration alone\n"
-    "                  (1000 passes, the last iterate)\n";
+    "  --solver S      fast (default), or plain: the constant-stiffness iteration\n"
+    "                  alone (at most 1000 passes, the last iterate)\n";
 
 AnalysisOptions take_analysis_options(std::vector<std::string>& args);
 

@@ -143,7 +143,7 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
     c.AXIAL_FORCE = AXIAL_FORCE;
     c.MM_MX.assign(steps + 1, 0.0);
     c.MM_MY.assign(steps + 1, 0.0);
-    // Outside the axial range the specified search takes the end state
+    // Outside the axial range the plain search takes the end state
     // within its 1 % of the axial force, and finds no point farther out
     // (its moments shrink towards 0).
     const AxialRange range = axial_range(ws.section, load_fraction_limit(m.SEC_KIND));

@@ -61,7 +61,7 @@ MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSetting
     c.step_eps_min.assign(n + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
         const double eps_i = i * settings.max_strain / n;
-        // Beyond the compression of the uniform plane at eps_i the specified
+        // Beyond the compression of the uniform plane at eps_i the plain
         // search takes that plane within its 1 % of the axial force, and
         // finds no state farther out (its moment shrinks towards 0).
         const AxialRange range = axial_range(ws.section, limit_at(eps_i));

@@ -1,5 +1,5 @@
 #pragma once
-// The specified iteration of the load-fraction solvers: a constant-stiffness
+// The plain iteration of the load-fraction solvers: a constant-stiffness
 // Newton iteration on the resultants with the strain plane re-scaled to the
 // strain limit before every evaluation. It is the reference the fast solver
 // is tested against and the fallback it keeps going with when it stalls.
@@ -16,7 +16,7 @@ namespace nuv {
 constexpr double kForceFactor = 1000.0;      // kN to N
 constexpr double kMomentFactor = 1000000.0;  // kN·m to N·mm
 constexpr double kResidualTolerance = 1e-4;  // R must fall below it
-constexpr int kIterationLimit = 1000;        // passes of the specified iteration
+constexpr int kIterationLimit = 1000;        // passes of the plain iteration
 
 struct SolveResult {
     double LAMDA = 0.0;  // load fraction of the returned iterate
@@ -56,7 +56,7 @@ SolveResult plain_iterations(AnalysisWorkingSet& ws, const StrainLimit& limit, i
 // for at.unscaled.
 void write_solve_state(Model& m, const AnalysisWorkingSet& ws, const PlaneEvaluation& at);
 
-// The specified solve from the reference load in ws.L (N, N·mm): at most
+// The plain solve from the reference load in ws.L (N, N·mm): at most
 // 1000 passes, the last iterate whether R fell below 1e-4 or not.
 SolveResult iterate_strain_plane(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit,
                                           Messages& msgs);

@@ -192,7 +192,7 @@ NewtonResult newton_on_limit_surface(const AnalysisWorkingSet& ws, const StrainL
             continue;
         }
         // A one-sided plane first looks for the solution on its side, as the
-        // specified iteration's small steps do: the step stops where a
+        // plain iteration's small steps do: the step stops where a
         // control point would cross zero. Pressed against zero even with a
         // damped step, the solution lies across.
         const double reach = newton.one_sided_reach(current, dp);

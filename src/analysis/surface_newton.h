@@ -4,7 +4,7 @@
 // curvatures) and the scale t of the target are free; the tangent comes from
 // the fibres' tangent moduli. A line search keeps the residual falling, and
 // where the tangent is flat (plateaus, yielded steel) the step is damped
-// towards the elastic stiffness the specified iteration uses.
+// towards the elastic stiffness the plain iteration uses.
 
 #include <limits>
 

@@ -14,7 +14,7 @@
 namespace nuv {
 
 // The load fraction of the reference load in ws.L (N, N·mm). The fast solver
-// falls back on the specified iteration from its best state and keeps going
+// falls back on the plain iteration from its best state and keeps going
 // to ws.fast_passes.fallback; unconverged, it returns the iterate of
 // smallest R.
 // Leaves KK = K⁻¹, L, ABC (the plane corrected once more), S and the fibre
@@ -26,7 +26,7 @@ SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainL
 // LAMDA is the moment in kN·m, converged only for a state with R < 1e-4 and
 // a moment that is not negative. The search starts from the elastic plane
 // of the moment start_moment (kN·m), or of one chosen for N when that is 0.
-// Fast solver only; callers fall back on the specified search when it does
+// Fast solver only; callers fall back on the plain search when it does
 // not converge.
 SolveResult solve_moment_at_axial_force(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, double N,
                                         double dir_mx, double dir_my, Messages& msgs, double start_moment = 0.0);
@@ -49,7 +49,7 @@ struct AxialRange {
     // Whether N (kN) lies strictly between the two ends.
     bool contains(double N) const;
     // For N outside: the end state, when it is within the relative tolerance
-    // of N with which a specified search takes a point for N.
+    // of N with which a plain search takes a point for N.
     std::optional<Vector3> nearest_end(double N, double tolerance) const;
 };
 AxialRange axial_range(const PackedSection& sec, const StrainLimit& limit);

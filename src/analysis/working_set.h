@@ -33,13 +33,13 @@ struct PackedSection {
 };
 
 // Which solver finds the state on the limit surface: the fast one (Newton
-// on the limit surface, falling back on the specified iteration when it
-// stalls) or the specified iteration alone, exactly as described (1000
+// on the limit surface, falling back on the plain iteration when it
+// stalls) or the plain constant-stiffness iteration alone (at most 1000
 // passes, the last iterate).
 enum class SolverKind { kFast, kPlain };
 
 // Section passes a fast solve may take: Newton's share, then that of the
-// specified iteration it falls back on from Newton's best state.
+// plain iteration it falls back on from Newton's best state.
 struct FastSolverPasses {
     int newton = 40;
     int fallback = 100000;

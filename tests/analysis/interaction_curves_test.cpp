@@ -85,7 +85,7 @@ TEST_F(PmCurveTest, DoublySymmetricSectionGivesMirrorHalves) {
 }
 
 TEST_F(PmCurveTest, EveryPointIsOnTheSurface) {
-    // Each point is a load the specified iteration, run to convergence,
+    // Each point is a load the plain iteration, run to convergence,
     // scales by 1.
     AnalysisWorkingSet ws;
     for (const PmCurve* c : {mxx_, myy_})
@@ -148,7 +148,7 @@ TEST(CurveConvergenceTest, CurvesNameThePointsWhoseSolveDidNotConverge) {
     // The tension ends are exact; every ray point is cut short.
     EXPECT_EQ(RUN_PM_CURVE_ANALYSIS(m, capped, 0.0, msgs).unconverged, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_FALSE(RUN_MM_CURVE_ANALYSIS(m, capped, 1000.0, msgs).unconverged.empty());
-    // The specified end-point search creeps towards the corner of the
+    // The plain end-point search creeps towards the corner of the
     // tension end and never reaches its tolerance.
     AnalysisWorkingSet plain;
     plain.solver = SolverKind::kPlain;

@@ -184,7 +184,7 @@ TEST(LoadFractionTest, ACutShortSolveSaysSoAndReturnsItsBestIterate) {
     // What it leaves is the iterate it returns.
     EXPECT_DOUBLE_EQ(r.residual, relative_residual(r.LAMDA, ws.L, ws.S));
     EXPECT_TRUE(msgs.texts.empty());
-    // Given its passes it converges to the same state as the specified
+    // Given its passes it converges to the same state as the plain
     // iteration run on.
     ws.fast_passes = FastSolverPasses{};
     const SolveResult full = load_fraction_type1(m, ws, 1500.0, 120.0, -260.0, 0, 0, 0, msgs);

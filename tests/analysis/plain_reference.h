@@ -1,5 +1,5 @@
 #pragma once
-// The reference the fast solver is tested against: the specified iteration
+// The reference the fast solver is tested against: the plain iteration
 // continued past its 1000 passes until R < 1e-7.
 
 #include "analysis/load_fraction.h"

@@ -1,4 +1,4 @@
-// The fast solver against the specified iteration continued to convergence,
+// The fast solver against the plain iteration continued to convergence,
 // over seeded loads on sections of every kind, with the physics every
 // returned state must satisfy: equilibrium of the fibres' stresses with the
 // scaled load, and the governing control point at the strain limit.
@@ -62,7 +62,7 @@ double governing_strain(const Model& m) {
 
 class SolverDifferentialTest : public ::testing::TestWithParam<SectionCase> {};
 
-TEST_P(SolverDifferentialTest, FastAgreesWithTheSpecifiedIterationRunToConvergence) {
+TEST_P(SolverDifferentialTest, FastAgreesWithThePlainIterationRunToConvergence) {
     Model m;
     GetParam().build(m);
     mesh_section(m, GetParam().mesh, quiet);

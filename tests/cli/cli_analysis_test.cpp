@@ -92,7 +92,7 @@ TEST(CliAnalysisTest, PmAgreesWithThePlainSolverWhereItConverged) {
     plain_args.insert(plain_args.end(), {"--solver", "plain"});
     const CliResult plain = run_ok(plain_args);
     EXPECT_EQ(fast.err, "");
-    // The specified end-point search never settles at the tension ends.
+    // The plain end-point search never settles at the tension ends.
     const std::vector<int> skipped = unconverged_points(plain.err, "point");
     EXPECT_EQ(skipped, (std::vector<int>{1, 62})) << plain.err;
 
@@ -107,7 +107,7 @@ TEST(CliAnalysisTest, PmAgreesWithThePlainSolverWhereItConverged) {
 }
 
 TEST(CliAnalysisTest, MomentCurvatureInTensionCarriesItsMoments) {
-    // Steps 1 to 9 of the specified search stop unconverged with moments of
+    // Steps 1 to 9 of the plain search stop unconverged with moments of
     // 0; the fast solve finds every state.
     const CliResult fast = run_ok({"mphi", "default", "--axial", "-2000"});
     EXPECT_EQ(fast.err, "");

@@ -65,11 +65,11 @@ TEST(CliCheckTest, FastAgreesWithPlainWhereItConvergedAndNamesWhatDidNot) {
     const std::vector<double> f = load_fractions(fast.out), p = load_fractions(plain.out);
     ASSERT_EQ(f.size(), 42u);
     ASSERT_EQ(p.size(), f.size());
-    // R < 1e-4 leaves the specified iteration up to 3e-4 above the state it
+    // R < 1e-4 leaves the plain iteration up to 3e-4 above the state it
     // converges to; three decimals may round either way.
     for (size_t i = 0; i < f.size(); ++i) EXPECT_NEAR(f[i], p[i], 1.5e-3) << i + 1;
 
-    // A pull far beyond the tension capacity: the specified iteration stops
+    // A pull far beyond the tension capacity: the plain iteration stops
     // at its 1000 passes and says so, combination by combination.
     const ScratchDir dir;
     std::ofstream(dir.file("pull.csv")) << "No,LoadComb,P,Mx,My\n1,PULL,5190,799.901,-23.561\n2,PUSH,-3000,100,200\n";

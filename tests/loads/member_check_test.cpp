@@ -206,7 +206,7 @@ TEST(MemberCheckSectionTest, SolvesCutShortAreListedAsUnconverged) {
             EXPECT_EQ(outcome->unconverged, std::vector<int>{1});
             EXPECT_TRUE(std::isfinite(m.FORCE[1].LOAD_FRACTION));
         } else {
-            EXPECT_TRUE(outcome->unconverged.empty()) << "the specified iteration has its own 1000 passes";
+            EXPECT_TRUE(outcome->unconverged.empty()) << "the plain iteration has its own 1000 passes";
         }
     }
 }
