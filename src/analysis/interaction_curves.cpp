@@ -51,12 +51,14 @@ bool CALC_PMM_POINT(Model& m, AnalysisWorkingSet& ws, double SINA, double COSA, 
     if (ws.solver == SolverKind::kFast) {
         const StrainLimit limit = load_fraction_limit(m.SEC_KIND);
         ensure_packed(m, ws);
-        if (!axial_range(ws.section, limit).contains(NN) && NN < 0.0) {
+        const AxialRange range = axial_range(ws.section, limit);
+        if (!range.contains(NN) && NN < 0.0) {
             solve_tension_capacity(m, ws, limit, msgs);
+            const bool within = range.nearest_end(NN, 0.001).has_value();
             NN = ws.S[1] / kForceFactor;
             MX = ws.S[2] / kMomentFactor;
             MY = ws.S[3] / kMomentFactor;
-            return true;
+            return within;
         }
         const SolveResult r = moment_on_surface(m, ws, NN, SINA, COSA, msgs);
         if (r.converged) {

@@ -52,9 +52,9 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
 // the resistance surface at axial force NN (kN); NN returns as the axial
 // force of the point found. Reads the section packed in ws. The fast solver
 // finds the point directly (at or beyond the tension capacity it is the one
-// state of the section there, whatever the direction); the plain
-// iteration repeats load-fraction solves until one is within 0.001 of 1.
-// Returns whether the point was found with R < 1e-4.
+// state of the section there, whatever the direction); the plain solver
+// repeats load-fraction solves until one is within 0.001 of 1. Returns
+// whether the point was found, within that tolerance and with R < 1e-4.
 bool CALC_PMM_POINT(Model& m, AnalysisWorkingSet& ws, double SINA, double COSA, double& NN, double& MX, double& MY,
                     Messages& msgs);
 

@@ -61,18 +61,18 @@ MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSetting
     c.step_eps_min.assign(n + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
         const double eps_i = i * settings.max_strain / n;
-        // Beyond the compression of the uniform plane at eps_i the plain
-        // search takes that plane within its 1 % of the axial force, and
-        // finds no state farther out (its moment shrinks towards 0).
-        const AxialRange range = axial_range(ws.section, limit_at(eps_i));
-        if (ws.solver == SolverKind::kFast && !range.contains(settings.axial_force) && settings.axial_force > 0.0) {
-            const std::optional<Vector3> end = range.nearest_end(settings.axial_force, 0.01);
-            if (!end) c.unconverged.push_back(i);
-            c.MPHI_M[i] = end ? std::fabs(dir_mx * (*end)[2] + dir_my * (*end)[3]) / kMomentFactor : 0.0;
-            c.step_eps_max[i] = c.step_eps_min[i] = end ? eps_i : 0.0;
-            continue;
-        }
         if (ws.solver == SolverKind::kFast) {
+            // Beyond the compression of the uniform plane at eps_i the plain
+            // search takes that plane within its 1 % of the axial force,
+            // and finds no state farther out (its moment shrinks to 0).
+            const AxialRange range = axial_range(ws.section, limit_at(eps_i));
+            if (settings.axial_force > 0.0 && !range.contains(settings.axial_force)) {
+                const std::optional<Vector3> end = range.nearest_end(settings.axial_force, 0.01);
+                if (!end) c.unconverged.push_back(i);
+                c.MPHI_M[i] = end ? std::fabs(dir_mx * (*end)[2] + dir_my * (*end)[3]) / kMomentFactor : 0.0;
+                c.step_eps_max[i] = c.step_eps_min[i] = end ? eps_i : 0.0;
+                continue;
+            }
             const SolveResult r =
                 solve_moment_at_axial_force(m, ws, limit_at(eps_i), settings.axial_force, dir_mx * s, dir_my * s, msgs);
             if (r.converged) {

@@ -33,7 +33,8 @@ struct NewtonResult {
 };
 
 // Starts from the plane in ws.ABC with ws.KK = K⁻¹ (start_solve) and
-// returns the best state found within max_passes section evaluations.
+// returns the state it ends on within max_passes section evaluations: the
+// one of smallest residual since it last crossed zero, if it had to.
 NewtonResult newton_on_limit_surface(const AnalysisWorkingSet& ws, const StrainLimit& limit,
                                      const SurfaceTarget& target, int max_passes);
 

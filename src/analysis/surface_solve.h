@@ -1,7 +1,9 @@
 #pragma once
-// One solve on the limit surface with the solver the working set names:
-// the load fraction of a reference load, and the moment that a section
-// carries in a given direction at a given axial force.
+// Solves on the limit surface with the solver the working set names: the
+// load fraction of a reference load; the moment a section carries in a
+// given direction at a given axial force, and whether its load first meets
+// the surface there; the axial range the surface spans and the state at
+// its tension end.
 
 #include <optional>
 
