@@ -1,10 +1,13 @@
 // The fibre analysis: the section pass against a floor kernel, the curve
-// runs of the analysis windows, and a member-check style loop of solves.
+// runs of the analysis windows and a member-check style loop of solves,
+// each with the fast solver and the plain iteration side by side.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/interaction_curves.h"
 #include "analysis/load_fraction.h"
@@ -109,35 +112,70 @@ void BM_WriteFibreState(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteFibreState)->Unit(benchmark::kMicrosecond);
 
+// Benchmarks of whole runs take the solver as their first argument: 0 the
+// fast solver, 1 the plain iteration, so the two read side by side.
+SolverKind solver_of(benchmark::State& state) {
+    const SolverKind kind = state.range(0) == 0 ? SolverKind::kFast : SolverKind::kPlain;
+    state.SetLabel(kind == SolverKind::kFast ? "fast" : "plain");
+    return kind;
+}
+
+// The fast solver's pass: resultants and tangent stiffness together.
+void BM_SectionForceAndTangent(benchmark::State& state) {
+    AnalysisWorkingSet ws;
+    pack_section(column_at("10"), ws);
+    Vector3 S{};
+    Matrix3 Kt{};
+    for (auto _ : state) {
+        section_force_and_tangent(ws.section, kPlane, S, Kt);
+        benchmark::DoNotOptimize(S);
+        benchmark::DoNotOptimize(Kt);
+    }
+    set_fibre_counter(state, ws.section.fibre_count());
+}
+BENCHMARK(BM_SectionForceAndTangent)->Unit(benchmark::kMicrosecond);
+
+// One P-M run at mesh 25; the second argument is the run angle ANG.
 void BM_PmRun(benchmark::State& state) {
     Model m = column_at("25");
     AnalysisWorkingSet ws;
+    ws.solver = solver_of(state);
     NullMessages quiet;
-    for (auto _ : state) benchmark::DoNotOptimize(RUN_PM_CURVE_ANALYSIS(m, ws, 0.0, quiet));
+    for (auto _ : state) benchmark::DoNotOptimize(RUN_PM_CURVE_ANALYSIS(m, ws, -static_cast<double>(state.range(1)), quiet));
     state.counters["fibres"] = m.NFIB;
 }
-BENCHMARK(BM_PmRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PmRun)
+    ->ArgNames({"plain", "angle"})
+    ->Args({0, 0})
+    ->Args({0, 30})
+    ->Args({0, 90})
+    ->Args({1, 0})
+    ->Args({1, 30})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MmRun(benchmark::State& state) {
     Model m = column_at("25");
     AnalysisWorkingSet ws;
+    ws.solver = solver_of(state);
     NullMessages quiet;
     for (auto _ : state) benchmark::DoNotOptimize(RUN_MM_CURVE_ANALYSIS(m, ws, 1000.0, quiet));
 }
-BENCHMARK(BM_MmRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MmRun)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_MPhiRun(benchmark::State& state) {
     Model m = column_at("25");
     AnalysisWorkingSet ws;
+    ws.solver = solver_of(state);
     NullMessages quiet;
     const MPhiSettings defaults;
     for (auto _ : state) benchmark::DoNotOptimize(run_m_phi_analysis(m, ws, defaults, quiet));
 }
-BENCHMARK(BM_MPhiRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MPhiRun)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PmmSurfaceData(benchmark::State& state) {
     Model m = column_at("25");
     AnalysisWorkingSet ws;
+    ws.solver = solver_of(state);
     NullMessages quiet;
     for (auto _ : state) {
         const PmmSurface s = run_pmm_surface(m, ws, quiet);
@@ -147,26 +185,47 @@ void BM_PmmSurfaceData(benchmark::State& state) {
         benchmark::DoNotOptimize(scene);
     }
 }
-BENCHMARK(BM_PmmSurfaceData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PmmSurfaceData)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// 1,000 combinations spread over load space, solved as the member check
-// does: packed once, default minima 1000 kN and 1000 kN·m.
+// 1,000 biaxial combinations from compression to far beyond the tension
+// capacity, solved as the member check does (packed once); the second
+// argument is the minimum magnitude given to P, MX and MY. Counters: the
+// median and largest number of section passes per solve and the solves that
+// did not reach R < 1e-4.
 void BM_MemberCheckLoop(benchmark::State& state) {
     Model m = column_at("25");
     AnalysisWorkingSet ws;
+    ws.solver = solver_of(state);
     NullMessages quiet;
+    const double minimum = static_cast<double>(state.range(1));
+    std::vector<int> passes(1000);
+    int unconverged = 0;
     for (auto _ : state) {
         pack_section(m, ws);
         double sum = 0.0;
+        unconverged = 0;
         for (int i = 0; i < 1000; ++i) {
             const double t = i * 0.7853981633974483 * 0.37;
             const double p = -3000.0 + 15.0 * (i % 1000);
-            sum += CALC_LOAD_FRACTION_TYPE1(m, ws, -p, 800.0 * std::sin(t), 1500.0 * std::cos(t), 1000.0, 1000.0,
-                                            1000.0, quiet);
+            const SolveResult r = load_fraction_type1(m, ws, -p, 800.0 * std::sin(t), 1500.0 * std::cos(t), minimum,
+                                                      minimum, minimum, quiet);
+            sum += r.LAMDA;
+            passes[i] = r.passes;
+            unconverged += r.converged ? 0 : 1;
         }
         benchmark::DoNotOptimize(sum);
     }
+    std::sort(passes.begin(), passes.end());
+    state.counters["median_passes"] = passes[passes.size() / 2];
+    state.counters["max_passes"] = passes.back();
+    state.counters["unconverged"] = unconverged;
 }
-BENCHMARK(BM_MemberCheckLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberCheckLoop)
+    ->ArgNames({"plain", "minima"})
+    ->Args({0, 1000})
+    ->Args({0, 0})
+    ->Args({1, 1000})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,11 @@ AnalysisOptions take_analysis_options(std::vector<std::string>& args) {
     options.mesh = take_option(args, "--mesh");
     options.pm_steps = take_int_option(args, "--steps-pm");
     options.mm_steps = take_int_option(args, "--steps-mm");
+    const std::string solver = take_option(args, "--solver").value_or("fast");
+    if (solver == "plain")
+        options.solver = SolverKind::kPlain;
+    else if (solver != "fast")
+        throw UsageError("--solver must be fast or plain, not '" + solver + "'");
     return options;
 }
 
@@ -23,20 +28,25 @@ void mesh_at(Model& m, const std::optional<std::string>& size, const std::string
     }
 }
 
-void prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages) {
+AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages) {
     if (options.pm_steps) m.PM_STEPS = *options.pm_steps;
     if (options.mm_steps) m.MM_STEPS = *options.mm_steps;
     mesh_at(m, options.mesh, "--mesh", messages);
+    AnalysisWorkingSet ws;
+    ws.solver = options.solver;
+    return ws;
 }
 
-void report_warnings(CommandContext& ctx, const RecordingMessages& messages) {
+void report_warnings(CommandContext& ctx, const RecordingMessages& messages,
+                     const std::vector<std::string>& unconverged) {
     for (const std::string& text : messages.distinct()) ctx.err << "nuvsec " << ctx.name << ": warning: " << text << "\n";
+    for (const std::string& text : unconverged) ctx.err << "nuvsec " << ctx.name << ": warning: " << text << "\n";
 }
 
 void emit_result(CommandContext& ctx, const OutputOptions& options, const TextLines& lines,
-                 const RecordingMessages& messages) {
+                 const RecordingMessages& messages, const std::vector<std::string>& unconverged) {
     emit_output(ctx, options, lines_text(lines));
-    report_warnings(ctx, messages);
+    report_warnings(ctx, messages, unconverged);
 }
 
 }  // namespace nuv::cli

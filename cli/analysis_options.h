@@ -8,6 +8,7 @@
 
 #include "analysis/curve_values.h"
 #include "analysis/load_fraction.h"
+#include "analysis/working_set.h"
 #include "cli.h"
 #include "common/text_file.h"
 #include "output.h"
@@ -20,12 +21,15 @@ struct AnalysisOptions {
     std::optional<std::string> mesh;  // --mesh S, else the size stored in the section
     std::optional<int> pm_steps;      // --steps-pm
     std::optional<int> mm_steps;      // --steps-mm
+    SolverKind solver = SolverKind::kFast;  // --solver
 };
 
 inline constexpr const char* kAnalysisOptionsHelp =
     "  --mesh S        mesh size in mm (default: the size stored in the section)\n"
     "  --steps-pm N    P-M Analysis Axial Force Num of Steps (default 30)\n"
-    "  --steps-mm N    Myy-Mzz Analysis Angle Num of Steps (default 24)\n";
+    "  --steps-mm N    Myy-Mzz Analysis Angle Num of Steps (default 24)\n"
+    "  --solver S      fast (default), or plain: the constant-stiffness iteration\n"
+    "                  alone (at most 1000 passes, the last iterate)\n";
 
 AnalysisOptions take_analysis_options(std::vector<std::string>& args);
 
@@ -34,8 +38,9 @@ AnalysisOptions take_analysis_options(std::vector<std::string>& args);
 void mesh_at(Model& m, const std::optional<std::string>& size, const std::string& option, Messages& messages);
 
 // Sets the step counts and meshes the section with the grade choices it
-// holds, at the given mesh size or the one stored in it.
-void prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages);
+// holds, at the given mesh size or the one stored in it. Returns the
+// working set of the run, with the solver chosen.
+AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages);
 
 // The curve of a run, refused (AnalysisRefused) when a solve left a point
 // that is not a number: such a table must not pass for a result.
@@ -45,11 +50,13 @@ const Curve& finite_curve(const Curve& curve) {
     return curve;
 }
 
-// Prints every distinct message of the run to the error stream as a warning.
-void report_warnings(CommandContext& ctx, const RecordingMessages& messages);
+// Prints every distinct message of the run to the error stream as a
+// warning, then each line about a solve that did not converge.
+void report_warnings(CommandContext& ctx, const RecordingMessages& messages,
+                     const std::vector<std::string>& unconverged = {});
 
 // Emits the result text of an analysis, then its warnings.
 void emit_result(CommandContext& ctx, const OutputOptions& options, const TextLines& lines,
-                 const RecordingMessages& messages);
+                 const RecordingMessages& messages, const std::vector<std::string>& unconverged = {});
 
 }  // namespace nuv::cli

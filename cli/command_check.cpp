@@ -10,6 +10,7 @@
 #include "loads/member_check.h"
 #include "reports/critical_comb_values.h"
 #include "loads/sample_load_file.h"
+#include "reports/convergence_notes.h"
 #include "output.h"
 #include "section_argument.h"
 
@@ -81,14 +82,13 @@ int run_check(CommandContext& ctx) {
     import_loads(m, loads, units);
     if (m.NFORCE == 0) throw UserError(loads + ": " + kNoCombinationsMessage);
     RecordingMessages messages;
-    prepare_analysis(m, analysis, messages);
-    AnalysisWorkingSet ws;
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.check = check_member(m, ws, minima, messages, nullptr);
     const std::optional<CriticalCombValues> critical = critical_comb_values(m);
     std::string text = lines_text(SAVE_FORCE_CSV_FILE(m));
     if (critical) text += "\n" + critical_text(*critical);
     emit_output(ctx, options, text);
-    report_warnings(ctx, messages);
+    report_warnings(ctx, messages, unconverged_combination_lines(m, *ctx.results.check));
     return kExitOk;
 }
 

@@ -1,4 +1,5 @@
 #include "inputs/analysis_inputs.h"
+#include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "analysis_options.h"
 #include "args.h"
@@ -21,10 +22,10 @@ int run_mm(CommandContext& ctx) {
     Model m = load_section_argument(take_section_argument(ctx.args));
 
     RecordingMessages messages;
-    prepare_analysis(m, analysis, messages);
-    AnalysisWorkingSet ws;
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.mm = run_mm_analysis_command(m, ws, axial, messages);
-    emit_result(ctx, options, GEN_MM_CURVE_TEXT(finite_curve(*ctx.results.mm)), messages);
+    emit_result(ctx, options, GEN_MM_CURVE_TEXT(finite_curve(*ctx.results.mm)), messages,
+                unconverged_point_lines(ctx.results.mm->unconverged, "point"));
     return kExitOk;
 }
 

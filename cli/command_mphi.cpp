@@ -1,4 +1,5 @@
 #include "inputs/analysis_inputs.h"
+#include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "analysis_options.h"
 #include "args.h"
@@ -47,10 +48,10 @@ int run_mphi(CommandContext& ctx) {
     Model m = load_section_argument(take_section_argument(ctx.args));
 
     RecordingMessages messages;
-    prepare_analysis(m, analysis, messages);
-    AnalysisWorkingSet ws;
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.m_phi = run_m_phi_analysis(m, ws, read_m_phi_settings(axis, negative, axial, eps, steps), messages);
-    emit_result(ctx, options, GEN_M_fai_CURVE_TEXT(finite_curve(*ctx.results.m_phi)), messages);
+    emit_result(ctx, options, GEN_M_fai_CURVE_TEXT(finite_curve(*ctx.results.m_phi)), messages,
+                unconverged_point_lines(ctx.results.m_phi->unconverged, "step"));
     return kExitOk;
 }
 

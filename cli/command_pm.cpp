@@ -1,4 +1,5 @@
 #include "inputs/analysis_inputs.h"
+#include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "analysis_options.h"
 #include "args.h"
@@ -22,11 +23,11 @@ int run_pm(CommandContext& ctx) {
     Model m = load_section_argument(take_section_argument(ctx.args));
 
     RecordingMessages messages;
-    prepare_analysis(m, analysis, messages);
-    AnalysisWorkingSet ws;
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.pm = run_pm_analysis_command(m, ws, angle ? PmDirection::kWithAngle : PmDirection::kMxx,
                                              angle.value_or(""), messages);
-    emit_result(ctx, options, GEN_PM_CURVE_TEXT(finite_curve(*ctx.results.pm)), messages);
+    emit_result(ctx, options, GEN_PM_CURVE_TEXT(finite_curve(*ctx.results.pm)), messages,
+                unconverged_point_lines(ctx.results.pm->unconverged, "point"));
     return kExitOk;
 }
 

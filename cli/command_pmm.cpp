@@ -1,3 +1,4 @@
+#include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "analysis/pmm_surface.h"
 #include "analysis_options.h"
@@ -19,10 +20,10 @@ int run_pmm(CommandContext& ctx) {
     Model m = load_section_argument(take_section_argument(ctx.args));
 
     RecordingMessages messages;
-    prepare_analysis(m, analysis, messages);
-    AnalysisWorkingSet ws;
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.pmm = run_pmm_surface(m, ws, messages);
-    emit_result(ctx, options, GEN_PM_CURVE_TEXT(finite_curve(*ctx.results.pmm)), messages);
+    emit_result(ctx, options, GEN_PM_CURVE_TEXT(finite_curve(*ctx.results.pmm)), messages,
+                unconverged_surface_lines(*ctx.results.pmm));
     return kExitOk;
 }
 

@@ -4,6 +4,7 @@
 
 #include "analysis/load_fraction.h"
 #include "analysis/section_response.h"
+#include "analysis/surface_solve.h"
 
 namespace nuv {
 
@@ -12,8 +13,23 @@ namespace {
 constexpr double kDegree = 0.017453292519943295;
 constexpr double kUnitMoment = 1000000.0;  // kN·m: large enough to make any axial part negligible
 
-double load_fraction(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY, Messages& msgs) {
-    return CALC_LOAD_FRACTION_TYPE1(m, ws, P, MX, MY, 0.0, 0.0, 0.0, msgs);
+SolveResult load_fraction(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY, Messages& msgs) {
+    return load_fraction_type1(m, ws, P, MX, MY, 0.0, 0.0, 0.0, msgs);
+}
+
+// The moment in direction (sina, cosa) at axial force N on the surface the
+// load fraction defines: the direct solve, where its load first meets the
+// surface. A load that first meets a one-sided state has a one-sided
+// elastic plane; started from it, the search stays on that side.
+SolveResult moment_on_surface(Model& m, AnalysisWorkingSet& ws, double N, double sina, double cosa, Messages& msgs) {
+    const StrainLimit limit = load_fraction_limit(m.SEC_KIND);
+    SolveResult r = solve_moment_at_axial_force(m, ws, limit, N, sina, cosa, msgs);
+    if (!r.converged || first_meets_surface(m, ws, limit, r.passes, msgs)) return r;
+    const int passes = r.passes;
+    r = solve_moment_at_axial_force(m, ws, limit, N, sina, cosa, msgs, r.LAMDA);
+    r.passes += passes;
+    r.converged = r.converged && first_meets_surface(m, ws, limit, r.passes, msgs);
+    return r;
 }
 
 // Entry j of n along a ray, as start + (end − start)/(n − 1)·(j − 1).
@@ -30,18 +46,41 @@ double pm_run_angle(PmDirection direction, double typed_angle) {
     return 0.0;
 }
 
-void CALC_PMM_POINT(Model& m, AnalysisWorkingSet& ws, double SINA, double COSA, double& NN, double& MX, double& MY,
+bool CALC_PMM_POINT(Model& m, AnalysisWorkingSet& ws, double SINA, double COSA, double& NN, double& MX, double& MY,
                     Messages& msgs) {
-    double mx = kUnitMoment * SINA, my = kUnitMoment * COSA, f = 1.0;
-    for (int i = 1; i <= 100; ++i) {
-        mx *= f;
-        my *= f;
-        f = load_fraction(m, ws, NN, mx, my, msgs);
-        if (std::fabs(f - 1.0) < 0.001) break;
+    if (ws.solver == SolverKind::kFast) {
+        const StrainLimit limit = load_fraction_limit(m.SEC_KIND);
+        ensure_packed(m, ws);
+        const AxialRange range = axial_range(ws.section, limit);
+        if (!range.contains(NN) && NN < 0.0) {
+            solve_tension_capacity(m, ws, limit, msgs);
+            const bool within = range.nearest_end(NN, 0.001).has_value();
+            NN = ws.S[1] / kForceFactor;
+            MX = ws.S[2] / kMomentFactor;
+            MY = ws.S[3] / kMomentFactor;
+            return within;
+        }
+        const SolveResult r = moment_on_surface(m, ws, NN, SINA, COSA, msgs);
+        if (r.converged) {
+            MX = r.LAMDA * SINA;
+            MY = r.LAMDA * COSA;
+            return true;
+        }
     }
-    NN *= f;
+    double mx = kUnitMoment * SINA, my = kUnitMoment * COSA;
+    SolveResult r;
+    r.LAMDA = 1.0;
+    bool found = false;
+    for (int i = 1; i <= 100 && !found; ++i) {
+        mx *= r.LAMDA;
+        my *= r.LAMDA;
+        r = load_fraction(m, ws, NN, mx, my, msgs);
+        found = std::fabs(r.LAMDA - 1.0) < 0.001;
+    }
+    NN *= r.LAMDA;
     MX = mx;
     MY = my;
+    return found && r.converged;
 }
 
 PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Messages& msgs) {
@@ -63,35 +102,37 @@ PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Mess
     c.P_MIN = p_min;
     for (auto* v : {&c.PM_P, &c.PM_MX, &c.PM_MY, &c.PM_M}) v->assign(2 * n + 3, 0.0);
 
-    // Bending capacities near zero axial force in the two directions.
-    const double fa = load_fraction(m, ws, 0.01 * p_max, kUnitMoment * s1, kUnitMoment * c1, msgs);
-    const double a_mx = kUnitMoment * s1 * fa, a_my = kUnitMoment * c1 * fa;
-    const double fb = load_fraction(m, ws, 0.01 * p_max, kUnitMoment * s2, kUnitMoment * c2, msgs);
-    const double b_mx = kUnitMoment * s2 * fb, b_my = kUnitMoment * c2 * fb;
+    // Bending capacities near zero axial force in the two directions; each
+    // sets the rays of its half of the curve.
+    const SolveResult fa = load_fraction(m, ws, 0.01 * p_max, kUnitMoment * s1, kUnitMoment * c1, msgs);
+    const double a_mx = kUnitMoment * s1 * fa.LAMDA, a_my = kUnitMoment * c1 * fa.LAMDA;
+    const SolveResult fb = load_fraction(m, ws, 0.01 * p_max, kUnitMoment * s2, kUnitMoment * c2, msgs);
+    const double b_mx = kUnitMoment * s2 * fb.LAMDA, b_my = kUnitMoment * c2 * fb.LAMDA;
 
     auto tension_end = [&](int index) {
         double nn = p_min, mx = 0.0, my = 0.0;
-        CALC_PMM_POINT(m, ws, s1, c1, nn, mx, my, msgs);
+        if (!CALC_PMM_POINT(m, ws, s1, c1, nn, mx, my, msgs)) c.unconverged.push_back(index);
         c.PM_P[index] = nn;
         c.PM_MX[index] = mx;
         c.PM_MY[index] = my;
         c.PM_M[index] = std::sqrt(mx * mx + my * my);
     };
-    auto ray_point = [&](int index, int j, double end_mx, double end_my, double side) {
+    auto ray_point = [&](int index, int j, double end_mx, double end_my, const SolveResult& end, double side) {
         const double p = along(p_min, p_max, n, j);
         const double mx = along(end_mx, 0.0, n, j);
         const double my = along(end_my, 0.0, n, j);
-        const double f = load_fraction(m, ws, p, mx, my, msgs);
-        c.PM_P[index] = p * f;
-        c.PM_MY[index] = my * f;
-        c.PM_MX[index] = mx * f;
+        const SolveResult r = load_fraction(m, ws, p, mx, my, msgs);
+        if (!r.converged || !end.converged) c.unconverged.push_back(index);
+        c.PM_P[index] = p * r.LAMDA;
+        c.PM_MY[index] = my * r.LAMDA;
+        c.PM_MX[index] = mx * r.LAMDA;
         c.PM_M[index] = side * std::sqrt(c.PM_MX[index] * c.PM_MX[index] + c.PM_MY[index] * c.PM_MY[index]);
     };
 
     tension_end(1);
-    for (int j = 1; j <= n; ++j) ray_point(j + 1, j, a_mx, a_my, 1.0);
+    for (int j = 1; j <= n; ++j) ray_point(j + 1, j, a_mx, a_my, fa, 1.0);
     int index = n + 2;
-    for (int j = n; j >= 1; --j) ray_point(index++, j, b_mx, b_my, -1.0);
+    for (int j = n; j >= 1; --j) ray_point(index++, j, b_mx, b_my, fb, -1.0);
     tension_end(2 * n + 2);
     return c;
 }
@@ -108,19 +149,42 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
     c.AXIAL_FORCE = AXIAL_FORCE;
     c.MM_MX.assign(steps + 1, 0.0);
     c.MM_MY.assign(steps + 1, 0.0);
+    // Outside the axial range the plain search takes the end state
+    // within its 1 % of the axial force, and finds no point farther out
+    // (its moments shrink towards 0).
+    const AxialRange range = axial_range(ws.section, load_fraction_limit(m.SEC_KIND));
+    const bool outside = ws.solver == SolverKind::kFast && !range.contains(AXIAL_FORCE);
+    const std::optional<Vector3> end = range.nearest_end(AXIAL_FORCE, 0.01);
     for (int i = 0; i <= steps; ++i) {
         const double theta = static_cast<double>(i * 360LL) / steps;
-        double mx = kUnitMoment * std::sin(theta * kDegree), my = kUnitMoment * std::cos(theta * kDegree);
+        const double sin_t = std::sin(theta * kDegree), cos_t = std::cos(theta * kDegree);
+        if (outside) {
+            if (!end) c.unconverged.push_back(i);
+            c.MM_MX[i] = end ? (*end)[2] / kMomentFactor : 0.0;
+            c.MM_MY[i] = end ? (*end)[3] / kMomentFactor : 0.0;
+            continue;
+        }
+        if (ws.solver == SolverKind::kFast) {
+            const SolveResult r = moment_on_surface(m, ws, AXIAL_FORCE, sin_t, cos_t, msgs);
+            if (r.converged) {
+                c.MM_MX[i] = r.LAMDA * sin_t;
+                c.MM_MY[i] = r.LAMDA * cos_t;
+                continue;
+            }
+        }
+        double mx = kUnitMoment * sin_t, my = kUnitMoment * cos_t;
         double f = 1.0;
-        for (int k = 1; k <= 1000; ++k) {
+        bool found = false;
+        for (int k = 1; k <= 1000 && !found; ++k) {
             mx *= f;
             my *= f;
-            f = load_fraction(m, ws, AXIAL_FORCE, mx, my, msgs);
-            if (std::fabs(f - 1.0) < 0.01) break;
+            f = load_fraction(m, ws, AXIAL_FORCE, mx, my, msgs).LAMDA;
+            found = std::fabs(f - 1.0) < 0.01;
         }
-        f = load_fraction(m, ws, AXIAL_FORCE, mx, my, msgs);
-        c.MM_MX[i] = mx * f;
-        c.MM_MY[i] = my * f;
+        const SolveResult r = load_fraction(m, ws, AXIAL_FORCE, mx, my, msgs);
+        if (!found || !r.converged) c.unconverged.push_back(i);
+        c.MM_MX[i] = mx * r.LAMDA;
+        c.MM_MY[i] = my * r.LAMDA;
     }
     return c;
 }

@@ -25,6 +25,9 @@ struct PmCurve {
     std::vector<double> PM_P, PM_MX, PM_MY, PM_M;
     double P_MAX = 0.0;  // kN, as left in the working set
     double P_MIN = 0.0;
+    // Points whose solve, or the bending-capacity solve that set their ray,
+    // did not reach R < 1e-4, in order.
+    std::vector<int> unconverged;
 
     int steps() const { return PM_P.size() < 3 ? 0 : static_cast<int>(PM_P.size() - 3) / 2; }
     int point_count() const { return PM_P.empty() ? 0 : static_cast<int>(PM_P.size()) - 1; }
@@ -37,6 +40,7 @@ struct PmCurve {
 struct MmCurve {
     double AXIAL_FORCE = 0.0;  // kN, compression positive
     std::vector<double> MM_MX, MM_MY;
+    std::vector<int> unconverged;  // points whose search did not converge, in order
 
     bool finite() const { return all_finite({&MM_MX, &MM_MY}); }
 };
@@ -58,8 +62,12 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
 
 // The moments in direction (SINA, COSA) that put the load (NN, MX, MY) on
 // the resistance surface at axial force NN (kN); NN returns as the axial
-// force of the point found. Reads the section packed in ws.
-void CALC_PMM_POINT(Model& m, AnalysisWorkingSet& ws, double SINA, double COSA, double& NN, double& MX, double& MY,
+// force of the point found. Reads the section packed in ws. The fast solver
+// finds the point directly (at or beyond the tension capacity it is the one
+// state of the section there, whatever the direction); the plain solver
+// repeats load-fraction solves until one is within 0.001 of 1. Returns
+// whether the point was found, within that tolerance and with R < 1e-4.
+bool CALC_PMM_POINT(Model& m, AnalysisWorkingSet& ws, double SINA, double COSA, double& NN, double& MX, double& MY,
                     Messages& msgs);
 
 // "Run P-M Analysis" chooses ANG by its radio item: "Mxx" 0, "Myy" −90,

@@ -4,35 +4,16 @@
 #include <cmath>
 
 #include "analysis/material_laws.h"
-#include "analysis/strain_plane_iteration.h"
+#include "analysis/surface_solve.h"
 
 namespace nuv {
 
 namespace {
 
-constexpr double kStrainLimit = 0.005;
-
 // A moment of 0 becomes the positive minimum; others keep their sign.
 double with_minimum_moment(double M, double K) {
     if (M == 0.0) return K;
     return sign_of(M) * std::max(std::fabs(M), K);
-}
-
-// The factor that brings the plane to the strain limit. With concrete the
-// most compressed control point reaches the limit; steel only, the extreme
-// of the smaller magnitude does. When the governing extreme is 0 the other
-// extreme's factor applies, so the most strained point reaches the limit in
-// magnitude; a plane that is zero at every control point is left as it is.
-double strain_limit_factor(int sec_kind, double emax, double emin) {
-    const bool has_max = emax != 0.0;
-    const bool has_min = emin != 0.0;
-    const double f1 = has_max ? std::fabs(kStrainLimit / emax) : 0.0;
-    const double f2 = has_min ? std::fabs(kStrainLimit / emin) : 0.0;
-    if (!has_max && !has_min) return 1.0;
-    if (!has_max) return f2;
-    if (!has_min) return f1;
-    if (sec_kind == 2) return f1 > f2 ? f1 : f2;
-    return f1;
 }
 
 }  // namespace
@@ -74,14 +55,17 @@ void CALC_KLS(const Matrix3& KK, double LAMDA, const Vector3& LL, const Vector3&
     }
 }
 
-double CALC_LOAD_FRACTION_TYPE1(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY,
-                                double K_P, double K_MX, double K_MY, Messages& msgs) {
+SolveResult load_fraction_type1(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY, double K_P,
+                                double K_MX, double K_MY, Messages& msgs) {
     const double p_ref = sign_of(P) * std::max(std::fabs(P), K_P);
     ws.L = {0.0, kForceFactor * p_ref, kMomentFactor * with_minimum_moment(MX, K_MX),
             kMomentFactor * with_minimum_moment(MY, K_MY), 0.0};
-    const int sec_kind = m.SEC_KIND;
-    const auto rule = [sec_kind](double emax, double emin) { return strain_limit_factor(sec_kind, emax, emin); };
-    return iterate_strain_plane(m, ws, false, rule, msgs).LAMDA;
+    return solve_reference_load(m, ws, load_fraction_limit(m.SEC_KIND), msgs);
+}
+
+double CALC_LOAD_FRACTION_TYPE1(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY,
+                                double K_P, double K_MX, double K_MY, Messages& msgs) {
+    return load_fraction_type1(m, ws, P, MX, MY, K_P, K_MX, K_MY, msgs).LAMDA;
 }
 
 }  // namespace nuv

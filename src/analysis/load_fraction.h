@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analysis/strain_plane_iteration.h"
 #include "analysis/working_set.h"
 #include "common/user_error.h"
 #include "model/model.h"
@@ -25,15 +26,21 @@ void set_sec_kind(Model& m);
 // Throws AnalysisRefused when the section has no fibres.
 void require_fibres(const Model& m);
 
+// The load fraction of CALC_LOAD_FRACTION_TYPE1 with how the solve went:
+// whether R fell below 1e-4 and the section passes it took.
+SolveResult load_fraction_type1(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY, double K_P,
+                                double K_MX, double K_MY, Messages& msgs);
+
 // Load fraction of P (kN, compression positive), MX and MY (kN·m, MX
-// conjugate to fibre X) with the minimum magnitudes K_P, K_MX, K_MY.
-// Reads m.SEC_KIND (set_sec_kind; any value but 2 is taken as a section with
-// concrete) and the section packed in ws.section: call
-// pack_section(m, ws) once at the start of the command (a working set packed
-// for a different fibre or control-point count is repacked here). Leaves KK = inverse stiffness, L, ABC, S of
-// the last iteration in ws, the fibres' EPS/STRESS of the last evaluated
-// plane and the control points' EPS in m. A singular section reports
-// "Singular matrix." through msgs and returns a non-finite value.
+// conjugate to fibre X) with the minimum magnitudes K_P, K_MX, K_MY, found
+// by the solver ws.solver names. Reads m.SEC_KIND (set_sec_kind; any value
+// but 2 is taken as a section with concrete) and the section packed in
+// ws.section: call pack_section(m, ws) once at the start of the command (a
+// working set packed for a different fibre or control-point count is
+// repacked here). Leaves KK = inverse stiffness, L, ABC, S of the returned
+// iterate in ws, the fibres' EPS/STRESS of its plane and the control
+// points' EPS in m. A singular section reports "Singular matrix." through
+// msgs and returns a non-finite value.
 double CALC_LOAD_FRACTION_TYPE1(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY,
                                 double K_P, double K_MX, double K_MY, Messages& msgs);
 

@@ -86,6 +86,21 @@ inline double law_stress(FibreLaw law, double strength, double strain, double ep
     return strength;
 }
 
+// Tangent modulus dσ/dε at strain eps (MPa), the derivative of law_stress
+// where it has one; at a kink (zero strain of concrete, the peak, the yield
+// strain) the branch that law_stress takes at that strain. The fast solver's
+// Newton steps are built from it.
+inline double law_tangent(FibreLaw law, double strength, double strain, double eps) {
+    switch (law) {
+        case FibreLaw::kConcrete:
+            if (eps <= 0.0 || eps > strain) return 0.0;
+            return 2.0 * strength / strain * (1.0 - eps / strain);
+        case FibreLaw::kSteel: return (-strain <= eps && eps <= strain) ? kSteelLawModulus : 0.0;
+        case FibreLaw::kKeptStress: break;
+    }
+    return 0.0;
+}
+
 // The largest compressive and tensile stress the law carries (MPa): the
 // ends of the axial range. A kept stress is not a capacity.
 inline double compressive_capacity(const FibreLawConstants& c) {

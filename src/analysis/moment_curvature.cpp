@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "analysis/load_fraction.h"
-#include "analysis/strain_plane_iteration.h"
+#include "analysis/surface_solve.h"
 
 namespace nuv {
 
@@ -12,12 +12,11 @@ namespace {
 // Size of the moment that starts each step's search, kN·m.
 constexpr double kUnitMoment = 1000000.0;
 
-// Factor that puts the most compressed control point at eps_max; with none
-// compressed, the most stretched one at eps_max in magnitude.
-double strain_factor(double eps_max, double emax, double emin) {
-    if (emax > 0.0) return eps_max / emax;
-    if (emin < 0.0) return std::fabs(eps_max / emin);
-    return 1.0;
+StrainLimit limit_at(double eps_max) {
+    StrainLimit limit;
+    limit.limit = eps_max;
+    limit.extremes_from_first_point = true;
+    return limit;
 }
 
 }  // namespace
@@ -38,9 +37,8 @@ FibZone GET_FIB_ZONE(const Model& m) {
 Type2Result CALC_LOAD_FRACTION_type2(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY, double eps_max,
                                      Messages& msgs) {
     ws.L = {0.0, kForceFactor * P, kMomentFactor * MX, kMomentFactor * MY, 0.0};
-    const auto rule = [eps_max](double emax, double emin) { return strain_factor(eps_max, emax, emin); };
-    const PlaneIterationResult r = iterate_strain_plane(m, ws, true, rule, msgs);
-    return Type2Result{r.LAMDA, r.EMAX, r.EMIN};
+    const SolveResult r = solve_reference_load(m, ws, limit_at(eps_max), msgs);
+    return Type2Result{r.LAMDA, r.EMAX, r.EMIN, r.converged};
 }
 
 MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSettings& settings, Messages& msgs) {
@@ -65,14 +63,38 @@ MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSetting
     c.step_eps_min.assign(n + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
         const double eps_i = i * settings.max_strain / n;
+        if (ws.solver == SolverKind::kFast) {
+            // Beyond the compression of the uniform plane at eps_i the plain
+            // search takes that plane within its 1 % of the axial force,
+            // and finds no state farther out (its moment shrinks to 0).
+            const AxialRange range = axial_range(ws.section, limit_at(eps_i));
+            if (settings.axial_force > 0.0 && !range.contains(settings.axial_force)) {
+                const std::optional<Vector3> end = range.nearest_end(settings.axial_force, 0.01);
+                if (!end) c.unconverged.push_back(i);
+                c.MPHI_M[i] = end ? std::fabs(dir_mx * (*end)[2] + dir_my * (*end)[3]) / kMomentFactor : 0.0;
+                c.step_eps_max[i] = c.step_eps_min[i] = end ? eps_i : 0.0;
+                continue;
+            }
+            const SolveResult r =
+                solve_moment_at_axial_force(m, ws, limit_at(eps_i), settings.axial_force, dir_mx * s, dir_my * s, msgs);
+            if (r.converged) {
+                c.MPHI_M[i] = std::fabs(r.LAMDA);
+                c.MPHI_PHI[i] = std::fabs(r.EMIN - r.EMAX) / (depth / 1000.0);
+                c.step_eps_max[i] = r.EMAX;
+                c.step_eps_min[i] = r.EMIN;
+                continue;
+            }
+        }
         double mx = kUnitMoment * dir_mx * s, my = kUnitMoment * dir_my * s, f = 1.0;
-        for (int k = 1; k <= 1000; ++k) {
+        bool found = false;
+        for (int k = 1; k <= 1000 && !found; ++k) {
             mx *= f;
             my *= f;
             f = CALC_LOAD_FRACTION_type2(m, ws, settings.axial_force, mx, my, eps_i, msgs).LOAD_FRACTION;
-            if (std::fabs(f - 1.0) < 0.01) break;
+            found = std::fabs(f - 1.0) < 0.01;
         }
         const Type2Result r = CALC_LOAD_FRACTION_type2(m, ws, settings.axial_force, mx, my, eps_i, msgs);
+        if (!found || !r.converged) c.unconverged.push_back(i);
         c.MPHI_M[i] = std::fabs((mx + my) * r.LOAD_FRACTION);
         c.MPHI_PHI[i] = std::fabs(r.KMAX_EPS - r.KMIN_EPS) / (depth / 1000.0);
         c.step_eps_max[i] = r.KMIN_EPS;

@@ -24,6 +24,7 @@ struct Type2Result {
     double LOAD_FRACTION = 0.0;
     double KMIN_EPS = 0.0;  // the largest control-point strain of the last iteration, before its scaling
     double KMAX_EPS = 0.0;  // the smallest one
+    bool converged = false;  // R < 1e-4
 };
 
 // The load fraction of (P, MX, MY) (kN, kN·m, no minima) for strain planes
@@ -56,6 +57,7 @@ struct MPhiCurve {
     std::vector<double> step_eps_max, step_eps_min;
     FibZone zone;
     double direction_angle = 0.0;  // degrees, for the plot
+    std::vector<int> unconverged;  // steps whose search did not converge, in order
 };
 
 constexpr int kMaxMPhiSteps = 100000;

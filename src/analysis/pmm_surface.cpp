@@ -18,6 +18,7 @@ PmmSurface run_pmm_surface(Model& m, AnalysisWorkingSet& ws, Messages& msgs) {
                 s.PMM_MY[r].assign(2 * s.n + 3, 0.0);
             }
         }
+        s.unconverged[row] = c.unconverged;
         for (int i = 1; i <= s.point_count(); ++i) {
             s.PMM_P[row][i] = c.PM_P[i];
             s.PMM_MX[row][i] = c.PM_MX[i];

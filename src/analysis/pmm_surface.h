@@ -16,6 +16,7 @@ namespace nuv {
 struct PmmSurface {
     int n = 0;  // PM_STEPS of the run
     std::array<std::vector<double>, 7> PMM_P, PMM_MX, PMM_MY;
+    std::array<std::vector<int>, 6> unconverged;  // per row, as PmCurve::unconverged
 
     int point_count() const { return n > 0 ? 2 * n + 2 : 0; }
     bool finite() const {

@@ -20,6 +20,10 @@ void CALC_CFIB_EPS(Model& m, const Vector3& abc);
 // had when packed.
 void CALC_SECTION_FORCE(AnalysisWorkingSet& ws);
 
+// The resultants S of the packed section under plane abc and their tangent
+// dS/d(e0, kx, ky) from the fibres' tangent moduli, in one pass.
+void section_force_and_tangent(const PackedSection& sec, const Vector3& abc, Vector3& S, Matrix3& Kt);
+
 // Writes the fibres' EPS and STRESS for the plane abc from the packed data
 // (a fibre of unknown kind keeps its STRESS).
 void write_fibre_state(Model& m, const PackedSection& sec, const Vector3& abc);

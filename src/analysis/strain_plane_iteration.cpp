@@ -8,58 +8,80 @@
 
 namespace nuv {
 
-namespace {
-constexpr double kTolerance = 1e-4;
-constexpr int kIterationLimit = 1000;
-}  // namespace
-
 void ensure_packed(const Model& m, AnalysisWorkingSet& ws) {
     const PackedSection& sec = ws.section;
     if (!sec.packed || sec.fibre_count() != m.NFIB || sec.control_count() != m.NCFIB) pack_section(m, ws);
 }
 
-PlaneIterationResult iterate_strain_plane(Model& m, AnalysisWorkingSet& ws, bool extremes_from_first_point,
-                                          const StrainLimitRule& factor, Messages& msgs) {
+void start_solve(const Model& m, AnalysisWorkingSet& ws, Messages& msgs) {
     ensure_packed(m, ws);
-    const PackedSection& sec = ws.section;
     ws.ABC = ws.L;
     FORM_SECTION_STIFF_MATRIX(ws);
     GAUSSJ(ws.KK, 3, ws.ABC, msgs);
-    const double lkl = CALC_LKL(3, ws.KK, ws.L);
+}
 
-    const int ncp = sec.control_count();
-    Vector3 control_plane = ws.ABC, fibre_plane = ws.ABC;
-    PlaneIterationResult r;
-    for (int iteration = 1; iteration <= kIterationLimit; ++iteration) {
-        control_plane = ws.ABC;
-        double emax = 0.0, emin = 0.0;
-        for (int j = 0; j < ncp; ++j) {
-            const double e = ws.ABC[2] * sec.cx[j] + ws.ABC[1] + ws.ABC[3] * sec.cy[j];
-            if (j == 0 && extremes_from_first_point) emax = emin = e;
-            if (e > emax) emax = e;
-            if (e < emin) emin = e;
-        }
-        r.EMAX = emax;
-        r.EMIN = emin;
-        const double scale = factor(emax, emin);
-        for (int p = 1; p <= 3; ++p) ws.ABC[p] *= scale;
-        fibre_plane = ws.ABC;
+double relative_residual(double LAMDA, const Vector3& L, const Vector3& S) {
+    double unbalance = 0.0, resultant = 0.0;
+    for (int p = 1; p <= 3; ++p) {
+        const double d = LAMDA * L[p] - S[p];
+        unbalance += d * d;
+        resultant += S[p] * S[p];
+    }
+    return std::sqrt(unbalance) / std::sqrt(resultant);
+}
+
+SolveResult plain_iterations(AnalysisWorkingSet& ws, const StrainLimit& limit, int max_passes, bool keep_best,
+                             PlaneEvaluation& at, double tolerance) {
+    const double lkl = CALC_LKL(3, ws.KK, ws.L);
+    SolveResult last, best;
+    PlaneEvaluation last_at, best_at;
+    Vector3 best_S{}, best_ABC{};
+    for (int pass = 1; pass <= max_passes; ++pass) {
+        last_at.unscaled = ws.ABC;
+        const LimitScaling scaling = scale_to_limit(limit, ws.section, ws.ABC);
+        for (int p = 1; p <= 3; ++p) ws.ABC[p] *= scaling.factor;
+        last_at.plane = ws.ABC;
         CALC_SECTION_FORCE(ws);
 
-        r.LAMDA = CALC_SKL(3, ws.KK, ws.S, ws.L) / lkl;
-        CALC_KLS(ws.KK, r.LAMDA, ws.L, ws.S, ws.ABC, ws.ABC2);
+        last.LAMDA = CALC_SKL(3, ws.KK, ws.S, ws.L) / lkl;
+        last.EMAX = scaling.EMAX;
+        last.EMIN = scaling.EMIN;
+        last.passes = pass;
+        CALC_KLS(ws.KK, last.LAMDA, ws.L, ws.S, ws.ABC, ws.ABC2);
         for (int p = 1; p <= 3; ++p) ws.ABC[p] = ws.ABC2[p];
 
-        double unbalance = 0.0, resultant = 0.0;
-        for (int p = 1; p <= 3; ++p) {
-            const double d = r.LAMDA * ws.L[p] - ws.S[p];
-            unbalance += d * d;
-            resultant += ws.S[p] * ws.S[p];
+        last.residual = relative_residual(last.LAMDA, ws.L, ws.S);
+        last.converged = last.residual < kResidualTolerance;
+        if (keep_best && (pass == 1 || last.residual < best.residual)) {
+            best = last;
+            best_at = last_at;
+            best_S = ws.S;
+            best_ABC = ws.ABC;
         }
-        if (std::sqrt(unbalance) / std::sqrt(resultant) < kTolerance) break;
+        if (last.residual < tolerance || (keep_best && !std::isfinite(last.LAMDA))) break;
     }
-    write_fibre_state(m, sec, fibre_plane);
-    CALC_CFIB_EPS(m, control_plane);
+    if (!keep_best || last.residual < tolerance || best.passes == last.passes) {
+        at = last_at;
+        return last;
+    }
+    best.passes = last.passes;
+    ws.S = best_S;
+    ws.ABC = best_ABC;
+    at = best_at;
+    return best;
+}
+
+void write_solve_state(Model& m, const AnalysisWorkingSet& ws, const PlaneEvaluation& at) {
+    write_fibre_state(m, ws.section, at.plane);
+    CALC_CFIB_EPS(m, at.unscaled);
+}
+
+SolveResult iterate_strain_plane(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit,
+                                          Messages& msgs) {
+    start_solve(m, ws, msgs);
+    PlaneEvaluation at;
+    const SolveResult r = plain_iterations(ws, limit, kIterationLimit, false, at);
+    write_solve_state(m, ws, at);
     return r;
 }
 

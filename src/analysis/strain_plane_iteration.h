@@ -1,10 +1,12 @@
 #pragma once
-// The iteration shared by the two load-fraction solvers: a constant-stiffness
+// The plain iteration of the load-fraction solvers: a constant-stiffness
 // Newton iteration on the resultants with the strain plane re-scaled to the
-// strain limit before every evaluation.
+// strain limit before every evaluation. It is the reference the fast solver
+// is tested against and the fallback it keeps going with when it stalls.
 
-#include <functional>
+#include <limits>
 
+#include "analysis/strain_limit.h"
 #include "analysis/working_set.h"
 #include "model/model.h"
 #include "platform/messages.h"
@@ -13,28 +15,50 @@ namespace nuv {
 
 constexpr double kForceFactor = 1000.0;      // kN to N
 constexpr double kMomentFactor = 1000000.0;  // kN·m to N·mm
+constexpr double kResidualTolerance = 1e-4;  // R must fall below it
+constexpr int kIterationLimit = 1000;        // passes of the plain iteration
 
-struct PlaneIterationResult {
-    double LAMDA = 0.0;  // load fraction of the last iteration
-    double EMAX = 0.0;   // extreme control-point strains of the last iteration, before its scaling
+struct SolveResult {
+    double LAMDA = 0.0;  // load fraction of the returned iterate
+    double EMAX = 0.0;   // extreme control-point strains of that iterate, before its scaling
     double EMIN = 0.0;
+    double residual = std::numeric_limits<double>::quiet_NaN();  // its R
+    int passes = 0;                                              // section evaluations of the solve
+    bool converged = false;                                      // R < 1e-4
 };
 
-// The factor that brings a plane with these extreme control-point strains to
-// the strain limit.
-using StrainLimitRule = std::function<double(double EMAX, double EMIN)>;
+// The plane an iterate was evaluated at, before and after its scaling to the
+// strain limit.
+struct PlaneEvaluation {
+    Vector3 unscaled{};
+    Vector3 plane{};
+};
 
 // Repacks ws.section when it does not describe the model's fibres and
 // control points (never packed, or packed for another mesh).
 void ensure_packed(const Model& m, AnalysisWorkingSet& ws);
 
-// Solves from the reference load in ws.L (N, N·mm): forms and inverts the
-// stiffness, iterates at most 1000 times until the relative residual is
-// below 1e-4, and writes the fibres' EPS/STRESS (last evaluated plane) and
-// the control points' EPS (the plane before its last scaling) back to m.
-// EMAX and EMIN start at 0, or at the first control point's strain when
-// extremes_from_first_point is set.
-PlaneIterationResult iterate_strain_plane(Model& m, AnalysisWorkingSet& ws, bool extremes_from_first_point,
-                                          const StrainLimitRule& factor, Messages& msgs);
+// Forms and inverts the stiffness into ws.KK ("Singular matrix." goes to
+// msgs) and sets ws.ABC to the elastic plane of the reference load ws.L.
+void start_solve(const Model& m, AnalysisWorkingSet& ws, Messages& msgs);
+
+// R = |LAMDA·L − S| / |S|, the force and the moments mixed in N and N·mm.
+double relative_residual(double LAMDA, const Vector3& L, const Vector3& S);
+
+// The iteration from ws.ABC for at most max_passes evaluations, until R
+// falls below the tolerance. Returns the last iterate, or with keep_best the
+// one of smallest R (ws.S and ws.ABC then belong to it); `at` receives its
+// planes. converged says R < 1e-4 whatever the tolerance.
+SolveResult plain_iterations(AnalysisWorkingSet& ws, const StrainLimit& limit, int max_passes, bool keep_best,
+                             PlaneEvaluation& at, double tolerance = kResidualTolerance);
+
+// Writes the fibres' EPS and STRESS for at.plane and the control points' EPS
+// for at.unscaled.
+void write_solve_state(Model& m, const AnalysisWorkingSet& ws, const PlaneEvaluation& at);
+
+// The plain solve from the reference load in ws.L (N, N·mm): at most
+// 1000 passes, the last iterate whether R fell below 1e-4 or not.
+SolveResult iterate_strain_plane(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit,
+                                          Messages& msgs);
 
 }  // namespace nuv

@@ -32,7 +32,22 @@ struct PackedSection {
     int control_count() const { return static_cast<int>(cx.size()); }
 };
 
+// Which solver finds the state on the limit surface: the fast one (Newton
+// on the limit surface, falling back on the plain iteration when it
+// stalls) or the plain constant-stiffness iteration alone (at most 1000
+// passes, the last iterate).
+enum class SolverKind { kFast, kPlain };
+
+// Section passes a fast solve may take: Newton's share, then that of the
+// plain iteration it falls back on from Newton's best state.
+struct FastSolverPasses {
+    int newton = 40;
+    int fallback = 100000;
+};
+
 struct AnalysisWorkingSet {
+    SolverKind solver = SolverKind::kFast;
+    FastSolverPasses fast_passes;
     Matrix3 KK{};
     Vector3 L{};
     Vector3 ABC{};

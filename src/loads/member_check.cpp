@@ -9,9 +9,9 @@ namespace nuv {
 
 namespace {
 
-std::optional<double> solve_guarded(const LoadFractionSolver& solve, const TFORCE& c, const CheckMinima& minima,
-                                    int index, Messages& messages) {
-    std::optional<double> fraction;
+std::optional<SolvedFraction> solve_guarded(const LoadFractionSolver& solve, const TFORCE& c,
+                                            const CheckMinima& minima, int index, Messages& messages) {
+    std::optional<SolvedFraction> fraction;
     try {
         fraction = solve(-c.P, c.MX, c.MY, minima);
     } catch (const std::exception&) {
@@ -19,7 +19,7 @@ std::optional<double> solve_guarded(const LoadFractionSolver& solve, const TFORC
     }
     // A load fraction that is not a number (a singular section) is a failure
     // too: it must not pass for the critical one.
-    if (fraction && !std::isfinite(*fraction)) fraction.reset();
+    if (fraction && !std::isfinite(fraction->LOAD_FRACTION)) fraction.reset();
     if (!fraction) messages.message("case Error:" + format_int(index));
     return fraction;
 }
@@ -49,9 +49,10 @@ std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& mini
     outcome.minima = minima;
     for (int i = 1; i <= m.NFORCE; ++i) {
         if (progress) progress(static_cast<int>(round_half_even(100.0 * i / m.NFORCE)));
-        const std::optional<double> fraction = solve_guarded(solve, m.FORCE[i], minima, i, messages);
+        const std::optional<SolvedFraction> fraction = solve_guarded(solve, m.FORCE[i], minima, i, messages);
         if (!fraction) outcome.failed.push_back(i);
-        m.FORCE[i].LOAD_FRACTION = fraction.value_or(kFailedLoadFraction);
+        if (fraction && !fraction->converged) outcome.unconverged.push_back(i);
+        m.FORCE[i].LOAD_FRACTION = fraction ? fraction->LOAD_FRACTION : kFailedLoadFraction;
     }
     m.CRIT_COMB = critical_combination(m);
     outcome.CRIT_COMB = m.CRIT_COMB;
@@ -60,8 +61,9 @@ std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& mini
 }
 
 LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& msgs) {
-    return [&m, &ws, &msgs](double P, double MX, double MY, const CheckMinima& k) -> std::optional<double> {
-        return CALC_LOAD_FRACTION_TYPE1(m, ws, P, MX, MY, k.K_P, k.K_MX, k.K_MY, msgs);
+    return [&m, &ws, &msgs](double P, double MX, double MY, const CheckMinima& k) -> std::optional<SolvedFraction> {
+        const SolveResult r = load_fraction_type1(m, ws, P, MX, MY, k.K_P, k.K_MX, k.K_MY, msgs);
+        return SolvedFraction(r.LAMDA, r.converged);
     };
 }
 

@@ -20,12 +20,20 @@ struct CheckMinima {
     double K_MY = 1000.0;
 };
 
+// A combination's load fraction and whether its solve reached R < 1e-4 (an
+// unconverged solve still gives the fraction of the iterate it returned).
+struct SolvedFraction {
+    SolvedFraction(double fraction, bool reached = true) : LOAD_FRACTION(fraction), converged(reached) {}
+    double LOAD_FRACTION;
+    bool converged;
+};
+
 // Solves one combination: P in kN, positive in compression, MX and MY in
 // kN·m. Returns its load fraction, or nothing when the solve fails; an
 // exception thrown by the solver or a fraction that is not finite counts as
 // a failure too.
 using LoadFractionSolver =
-    std::function<std::optional<double>(double P, double MX, double MY, const CheckMinima& minima)>;
+    std::function<std::optional<SolvedFraction>(double P, double MX, double MY, const CheckMinima& minima)>;
 
 // Receives the progress of a long computation, 0 to 100.
 using ProgressCallback = std::function<void(int percent)>;
@@ -41,11 +49,13 @@ struct MemberCheckOutcome {
     CheckMinima minima;       // the minima every solve was given
     int CRIT_COMB = 0;        // the smallest load fraction's combination
     std::vector<int> failed;  // combinations whose solve failed, in order
+    std::vector<int> unconverged;  // combinations whose solve did not reach R < 1e-4, in order
 };
 
 // "Check Member": sets SEC_KIND, solves every combination with its P negated
 // and writes its LOAD_FRACTION (a failed solve reports "case Error:<i>" and
-// records kFailedLoadFraction), then sets CRIT_COMB to the smallest load
+// records kFailedLoadFraction; an unconverged one keeps its fraction and is
+// listed in the outcome), then sets CRIT_COMB to the smallest load
 // fraction's index, the last one among equals. Progress goes to the nearest
 // integer of i / NFORCE × 100 before combination i is solved, and back to 0
 // at the end. With no combinations nothing changes, kNoCombinationsMessage
@@ -54,7 +64,8 @@ std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& mini
                                                Messages& messages, const ProgressCallback& progress);
 
 // The solver of the section's fibres: CALC_LOAD_FRACTION_TYPE1 on the
-// section packed in ws, "Singular matrix." going to msgs.
+// section packed in ws with the solver ws names, "Singular matrix." going
+// to msgs.
 LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& msgs);
 
 // "Check Member" on the section's fibres: with combinations to check, a

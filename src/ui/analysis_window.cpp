@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "inputs/analysis_inputs.h"
+#include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "loads/member_check.h"
 #include "reports/critical_comb_values.h"
@@ -124,6 +125,7 @@ void AnalysisWindow::run_pm_analysis() {
         results_.pm = run_pm_analysis_command(model_, ws_, pm_direction(), text_of(moment_angle_), messages_);
         if (!results_.pm->finite()) messages_.message(kNonFiniteCurveMessage);
         show_text(GEN_PM_CURVE_TEXT(*results_.pm));
+        if (const auto note = unconverged_points_message(results_.pm->unconverged, "points")) messages_.message(*note);
         picture_->draw([&m = model_, curve = *results_.pm, marks = marks()](Canvas& canvas) {
             GEN_PM_CURVE_IMAGE(canvas, curve, load_marks(m, marks), m.DESIGN_CODE);
         });
@@ -135,6 +137,7 @@ void AnalysisWindow::run_mm_analysis() {
         results_.mm = run_mm_analysis_command(model_, ws_, text_of(axial_force_), messages_);
         if (!results_.mm->finite()) messages_.message(kNonFiniteCurveMessage);
         show_text(GEN_MM_CURVE_TEXT(*results_.mm));
+        if (const auto note = unconverged_points_message(results_.mm->unconverged, "points")) messages_.message(*note);
         picture_->draw([&m = model_, curve = *results_.mm, marks = marks()](Canvas& canvas) {
             GEN_MM_CURVE_IMAGE(canvas, curve, load_marks(m, marks), m.DESIGN_CODE);
         });

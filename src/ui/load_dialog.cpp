@@ -20,6 +20,7 @@
 #include "inputs/analysis_inputs.h"
 #include "loads/member_check.h"
 #include "loads/sample_load_file.h"
+#include "reports/convergence_notes.h"
 #include "ui/critical_comb_boxes.h"
 #include "ui/form_parts.h"
 #include "ui/object_names.h"
@@ -182,6 +183,7 @@ void LoadDialog::check_member() {
         auto outcome = nuv::check_member(model_, ws_, minima, messages_, [this](int p) { show_progress(p); });
         if (!outcome) return;
         results_.check = std::move(outcome);
+        if (const auto note = unconverged_combinations_message(model_, *results_.check)) messages_.message(*note);
         UPDATE_FORCE_TABLE();
         if (const auto values = critical_comb_values(model_)) critical_->fill(*values);
         emit member_checked();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "inputs/analysis_inputs.h"
+#include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "reports/curve_plots.h"
 #include "ui/form_parts.h"
@@ -94,6 +95,7 @@ void MomentCurvatureWindow::run_m_phi_analysis() {
         results_.m_phi = nuv::run_m_phi_analysis(model_, ws_, settings, messages_);
         if (!results_.m_phi->finite()) messages_.message(kNonFiniteCurveMessage);
         show_lines(text_, GEN_M_fai_CURVE_TEXT(*results_.m_phi));
+        if (const auto note = unconverged_points_message(results_.m_phi->unconverged, "steps")) messages_.message(*note);
         picture_->draw([curve = *results_.m_phi](Canvas& canvas) { GEN_M_fai_CURVE_IMAGE(canvas, curve); });
     });
 }

@@ -6,6 +6,7 @@
 
 #include "analysis/load_fraction.h"
 #include "fibre_fixtures.h"
+#include "plain_reference.h"
 
 namespace nuv {
 namespace {
@@ -41,10 +42,11 @@ TEST_F(PmCurveTest, PointCountOrderAndPureCompression) {
     ASSERT_EQ(c.PM_P.size(), 63u);
     EXPECT_EQ(c.point_count(), 62);
     EXPECT_EQ(c.PM_P[0], 0.0);
-    // Tension end: the end-point search scales P_MIN by its last load
-    // fraction, which stays just below 1 where no moment can be carried.
-    EXPECT_LT(c.PM_P[1], 0.97 * c.P_MIN);
-    EXPECT_GE(c.PM_P[1], c.P_MIN);
+    // Tension end: every bar yielded in tension, no moment on this doubly
+    // symmetric section.
+    EXPECT_DOUBLE_EQ(c.PM_P[1], c.P_MIN);
+    EXPECT_NEAR(c.PM_M[1], 0.0, 1e-9);
+    EXPECT_TRUE(c.unconverged.empty());
     // Pure compression twice: the squash load of every fibre, cover included.
     double squash = 0.0;
     for (int i = 1; i <= model_->NFIB; ++i) {
@@ -82,6 +84,16 @@ TEST_F(PmCurveTest, DoublySymmetricSectionGivesMirrorHalves) {
     }
 }
 
+TEST_F(PmCurveTest, EveryPointIsOnTheSurface) {
+    // Each point is a load the plain iteration, run to convergence,
+    // scales by 1.
+    AnalysisWorkingSet ws;
+    for (const PmCurve* c : {mxx_, myy_})
+        for (int i = 1; i <= c->point_count(); ++i)
+            EXPECT_NEAR(test::converged_plain(*model_, ws, c->PM_P[i], c->PM_MX[i], c->PM_MY[i]).LAMDA, 1.0, 5e-4)
+                << i;
+}
+
 TEST_F(PmCurveTest, DirectionsBendAboutTheirOwnAxis) {
     EXPECT_EQ(pm_run_angle(PmDirection::kMyy, 0), pm_run_angle(PmDirection::kWithAngle, 90));
     EXPECT_EQ(pm_run_angle(PmDirection::kMxx, 12), pm_run_angle(PmDirection::kWithAngle, 0));
@@ -110,6 +122,39 @@ TEST(MmCurveTest, PointCountClosureAndSymmetry) {
     EXPECT_GT(c.MM_MX[6], 0.0);    // θ = 90: pure MX
     EXPECT_NEAR(c.MM_MY[12], -c.MM_MY[0], 0.02 * c.MM_MY[0]);
     EXPECT_NEAR(c.MM_MX[18], -c.MM_MX[6], 0.02 * c.MM_MX[6]);
+}
+
+TEST(MmCurveTest, PointsSitOnTheSurfaceAtTheAxialForce) {
+    Model m = test::small_column();
+    AnalysisWorkingSet ws;
+    RecordingMessages msgs;
+    for (double axial : {-800.0, -500.0, 1000.0, 3000.0}) {
+        const MmCurve c = RUN_MM_CURVE_ANALYSIS(m, ws, axial, msgs);
+        EXPECT_TRUE(c.unconverged.empty()) << axial;
+        for (int i = 0; i < static_cast<int>(c.MM_MX.size()); i += 3)
+            EXPECT_NEAR(test::converged_plain(m, ws, axial, c.MM_MX[i], c.MM_MY[i]).LAMDA, 1.0, 5e-4) << axial << i;
+    }
+    // Beyond the squash load no point exists: the search says so for each.
+    EXPECT_EQ(RUN_MM_CURVE_ANALYSIS(m, ws, 6000.0, msgs).unconverged.size(), 25u);
+}
+
+TEST(CurveConvergenceTest, CurvesNameThePointsWhoseSolveDidNotConverge) {
+    Model m = test::small_column();
+    m.PM_STEPS = 4;
+    m.MM_STEPS = 4;
+    RecordingMessages msgs;
+    AnalysisWorkingSet capped;
+    capped.fast_passes = {1, 1};
+    // The tension ends are exact; every ray point is cut short.
+    EXPECT_EQ(RUN_PM_CURVE_ANALYSIS(m, capped, 0.0, msgs).unconverged, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_FALSE(RUN_MM_CURVE_ANALYSIS(m, capped, 1000.0, msgs).unconverged.empty());
+    // The plain end-point search creeps towards the corner of the
+    // tension end and never reaches its tolerance.
+    AnalysisWorkingSet plain;
+    plain.solver = SolverKind::kPlain;
+    const std::vector<int> plain_points = RUN_PM_CURVE_ANALYSIS(m, plain, 0.0, msgs).unconverged;
+    EXPECT_EQ(plain_points.front(), 1);
+    EXPECT_EQ(plain_points.back(), 10);
 }
 
 TEST(CurveRefusalTest, NoFibresOrTooFewStepsAreRefusedWithoutSolving) {

@@ -7,6 +7,7 @@
 
 #include "analysis/section_response.h"
 #include "fibre_fixtures.h"
+#include "plain_reference.h"
 
 namespace nuv {
 namespace {
@@ -17,8 +18,10 @@ struct Solve {
     RecordingMessages msgs;
 };
 
-Solve solve(Model& m, double P, double MX, double MY, double kp = 0, double kmx = 0, double kmy = 0) {
+Solve solve(Model& m, double P, double MX, double MY, double kp = 0, double kmx = 0, double kmy = 0,
+            SolverKind solver = SolverKind::kFast) {
     Solve s;
+    s.ws.solver = solver;
     pack_section(m, s.ws);
     s.lf = CALC_LOAD_FRACTION_TYPE1(m, s.ws, P, MX, MY, kp, kmx, kmy, s.msgs);
     return s;
@@ -62,19 +65,21 @@ TEST(LoadFractionTest, MinimumMagnitudesShapeTheReferenceLoad) {
 }
 
 TEST(LoadFractionTest, PureCompressionSquashesEveryFibreIncludingCover) {
-    Model m = test::small_column();
-    const Solve s = solve(m, 1000.0, 0.0, 0.0);
-    double squash = 0.0;
-    for (int i = 1; i <= m.NFIB; ++i) {
-        const TFIB& f = m.FIB[i];
-        const double strength = f.TY == kRebar ? f.FY1 : f.FC;
-        squash += strength * f.AREA;
-        EXPECT_NEAR(f.EPS, 0.005, 1e-12) << i;
-        EXPECT_DOUBLE_EQ(f.STRESS, strength) << i;
+    for (SolverKind solver : {SolverKind::kFast, SolverKind::kPlain}) {
+        Model m = test::small_column();
+        const Solve s = solve(m, 1000.0, 0.0, 0.0, 0, 0, 0, solver);
+        double squash = 0.0;
+        for (int i = 1; i <= m.NFIB; ++i) {
+            const TFIB& f = m.FIB[i];
+            const double strength = f.TY == kRebar ? f.FY1 : f.FC;
+            squash += strength * f.AREA;
+            EXPECT_NEAR(f.EPS, 0.005, 1e-12) << i;
+            EXPECT_DOUBLE_EQ(f.STRESS, strength) << i;
+        }
+        EXPECT_NEAR(s.lf, squash / (1000.0 * 1000.0), 1e-9 * s.lf);
+        // The control points keep the elastic plane before its scaling.
+        for (int j = 1; j <= m.NCFIB; ++j) EXPECT_EQ(m.CFIB[j].EPS, m.CFIB[1].EPS);
     }
-    EXPECT_NEAR(s.lf, squash / (1000.0 * 1000.0), 1e-9 * s.lf);
-    // The control points keep the elastic plane before its scaling.
-    for (int j = 1; j <= m.NCFIB; ++j) EXPECT_EQ(m.CFIB[j].EPS, m.CFIB[1].EPS);
 }
 
 TEST(LoadFractionTest, DoubledLoadHalvesTheFractionAndTheStateSitsAtTheLimit) {
@@ -117,6 +122,74 @@ TEST(LoadFractionTest, ZeroGoverningExtremeUsesTheOtherExtreme) {
     const Solve squash = solve(steel, 100.0, 0.0, 0.0);
     EXPECT_NEAR(squash.lf * 100.0, (2 * 300 * 20 + 12 * 360) * 435.0 / 1000.0, 1e-6);
     EXPECT_NEAR(control_extremes(steel, 1, 2, 31).first, 0.005, 1e-9);
+}
+
+TEST(LoadFractionTest, TheFastSolveLeavesTheStateItReturns) {
+    Model m = test::small_column();
+    AnalysisWorkingSet ws;
+    RecordingMessages msgs;
+    const SolveResult r = load_fraction_type1(m, ws, 1500.0, 120.0, -260.0, 0, 0, 0, msgs);
+    EXPECT_TRUE(r.converged);
+    EXPECT_LE(r.passes, 15);
+    // The fibres carry the resultants left in S, and LAMDA is their
+    // projection on the load in the metric of the inverse stiffness.
+    const Vector3 fibres = test::fibre_resultants(m);
+    for (int p = 1; p <= 3; ++p) EXPECT_NEAR(fibres[p], ws.S[p], 1e-9 * std::fabs(ws.S[2])) << p;
+    EXPECT_DOUBLE_EQ(r.LAMDA, CALC_SKL(3, ws.KK, ws.S, ws.L) / CALC_LKL(3, ws.KK, ws.L));
+    EXPECT_LT(r.residual, 1e-8);
+    // The control points lie on the fibres' plane, the most compressed at the limit.
+    const auto [hi, lo] = control_extremes(m);
+    double cp_hi = -1.0;
+    for (int j = 1; j <= m.NCFIB; ++j) cp_hi = std::max(cp_hi, m.CFIB[j].EPS);
+    EXPECT_NEAR(cp_hi, hi, 1e-12);
+    EXPECT_NEAR(hi, 0.005, 1e-12);
+    EXPECT_EQ(r.EMAX, cp_hi);
+    EXPECT_LT(lo, 0.0);
+}
+
+TEST(LoadFractionTest, OneSidedPlanesStopAtTheFirstLimitState) {
+    // Scaled up from zero, these loads reach the limit with every control
+    // point on one side of zero; further out along the same ray lies a
+    // second state with both signs, which a solve must not jump to.
+    struct Case {
+        Model model;
+        double P, MX, MY;
+        double EMAX, EMIN;
+    } cases[] = {
+        {test::small_column(), -400.0, 4.456, 2.268, 0.0, -0.005},          // tension: nothing compressed
+        {test::steel_i_section(), 1000.0, -15.136, -13.0729, 0.005, 0.0},  // steel all compressed
+    };
+    for (Case& c : cases) {
+        AnalysisWorkingSet ws;
+        const SolveResult reference = test::converged_plain(c.model, ws, c.P, c.MX, c.MY);
+        RecordingMessages msgs;
+        const SolveResult fast = load_fraction_type1(c.model, ws, c.P, c.MX, c.MY, 0, 0, 0, msgs);
+        EXPECT_TRUE(fast.converged) << c.P;
+        EXPECT_NEAR(fast.LAMDA, reference.LAMDA, 1e-6 * reference.LAMDA) << c.P;
+        EXPECT_NEAR(fast.EMAX, c.EMAX, 1e-12) << c.P;
+        EXPECT_NEAR(fast.EMIN, c.EMIN, 1e-12) << c.P;
+    }
+}
+
+TEST(LoadFractionTest, ACutShortSolveSaysSoAndReturnsItsBestIterate) {
+    Model m = test::small_column();
+    AnalysisWorkingSet ws;
+    ws.fast_passes = {2, 3};
+    RecordingMessages msgs;
+    const SolveResult r = load_fraction_type1(m, ws, 1500.0, 120.0, -260.0, 0, 0, 0, msgs);
+    EXPECT_FALSE(r.converged);
+    EXPECT_LE(r.passes, 5);
+    EXPECT_GE(r.residual, kResidualTolerance);
+    EXPECT_TRUE(std::isfinite(r.LAMDA));
+    // What it leaves is the iterate it returns.
+    EXPECT_DOUBLE_EQ(r.residual, relative_residual(r.LAMDA, ws.L, ws.S));
+    EXPECT_TRUE(msgs.texts.empty());
+    // Given its passes it converges to the same state as the plain
+    // iteration run on.
+    ws.fast_passes = FastSolverPasses{};
+    const SolveResult full = load_fraction_type1(m, ws, 1500.0, 120.0, -260.0, 0, 0, 0, msgs);
+    EXPECT_TRUE(full.converged);
+    EXPECT_NEAR(full.LAMDA, test::converged_plain(m, ws, 1500.0, 120.0, -260.0).LAMDA, 1e-6 * full.LAMDA);
 }
 
 TEST(LoadFractionTest, SectionWithoutFibresIsSingular) {

@@ -6,10 +6,21 @@
 
 #include "reports/curve_text.h"
 #include "analysis/load_fraction.h"
+#include "builders/typical_section.h"
 #include "fibre_fixtures.h"
+#include "mesh/mesh_section.h"
+#include "plain_reference.h"
 
 namespace nuv {
 namespace {
+
+Model default_column() {
+    Model m;
+    build_default_rectangle_column(m);
+    NullMessages quiet;
+    mesh_section(m, "100", quiet);
+    return m;
+}
 
 TEST(FibZoneTest, ExtentsOfTheControlPoints) {
     Model m = test::small_column();
@@ -86,6 +97,38 @@ TEST(MomentCurvatureTest, NoStepsGivesTheOriginAndBadInputIsRefused) {
     Model empty;
     EXPECT_THROW(run_m_phi_analysis(empty, ws, settings, msgs), AnalysisRefused);
     EXPECT_TRUE(msgs.texts.empty());
+}
+
+TEST(MomentCurvatureTest, EveryStepCarriesTheAxialForceAtItsStrain) {
+    struct Case {
+        Model model;
+        double axial;
+    } cases[] = {{test::small_column(), 500.0}, {default_column(), -2000.0}};
+    for (Case& c : cases) {
+        AnalysisWorkingSet ws;
+        RecordingMessages msgs;
+        MPhiSettings settings;
+        settings.axial_force = c.axial;
+        const MPhiCurve curve = run_m_phi_analysis(c.model, ws, settings, msgs);
+        EXPECT_TRUE(curve.unconverged.empty()) << c.axial;
+        for (int i = 1; i <= settings.steps; ++i) {
+            EXPECT_GT(curve.MPHI_M[i], 1.0) << c.axial << " step " << i;
+            EXPECT_NEAR(curve.step_eps_max[i], 0.000175 * i, 1e-12) << c.axial << " step " << i;
+            EXPECT_GT(curve.MPHI_PHI[i], curve.MPHI_PHI[i - 1]) << c.axial << " step " << i;
+        }
+        // The last step's state carries the axial force asked.
+        EXPECT_NEAR(test::fibre_resultants(c.model)[1], 1000.0 * c.axial, 10.0) << c.axial;
+    }
+    // A state that does not exist, and solves cut short, are named.
+    Model m = test::small_column();
+    RecordingMessages msgs;
+    AnalysisWorkingSet ws;
+    MPhiSettings heavy;
+    heavy.axial_force = 1000.0;  // more than the section carries at 0.000175 throughout
+    EXPECT_EQ(run_m_phi_analysis(m, ws, heavy, msgs).unconverged, std::vector<int>{1});
+    AnalysisWorkingSet capped;
+    capped.fast_passes = {1, 1};
+    EXPECT_EQ(run_m_phi_analysis(m, capped, MPhiSettings{}, msgs).unconverged.size(), 20u);
 }
 
 TEST(MomentCurvatureTest, TensionOnlyPlaneIsScaledByItsMostStretchedPoint) {

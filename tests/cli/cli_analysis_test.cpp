@@ -78,6 +78,51 @@ TEST(CliAnalysisTest, MomentCurvatureChoices) {
     EXPECT_NE(run_ok({"mm", "default", "--axial", "3000"}).out, run_ok({"mm", "default"}).out);
 }
 
+// The points a run names on standard error as not converged.
+std::vector<int> unconverged_points(const std::string& err, const std::string& point) {
+    std::vector<int> points;
+    for (size_t at = err.find(point + " "); at != std::string::npos; at = err.find(point + " ", at + 1))
+        points.push_back(std::stoi(err.substr(at + point.size() + 1)));
+    return points;
+}
+
+TEST(CliAnalysisTest, PmAgreesWithThePlainSolverWhereItConverged) {
+    const std::vector<std::string> args{"pm", "default", "--angle", "30", "--mesh", "25"};
+    const CliResult fast = run_ok(args);
+    std::vector<std::string> plain_args = args;
+    plain_args.insert(plain_args.end(), {"--solver", "plain"});
+    const CliResult plain = run_ok(plain_args);
+    EXPECT_EQ(fast.err, "");
+    // The plain end-point search never settles at the tension ends.
+    const std::vector<int> skipped = unconverged_points(plain.err, "point");
+    EXPECT_EQ(skipped, (std::vector<int>{1, 62})) << plain.err;
+
+    const std::vector<double> f = numbers(fast.out), p = numbers(plain.out);
+    ASSERT_EQ(f.size(), 124u);
+    ASSERT_EQ(p.size(), f.size());
+    for (int point = 1; point <= 62; ++point) {
+        if (std::find(skipped.begin(), skipped.end(), point) != skipped.end()) continue;
+        for (int k : {2 * point - 2, 2 * point - 1})
+            EXPECT_NEAR(f[k], p[k], 2e-3 * std::abs(p[k]) + 0.002) << "point " << point;
+    }
+}
+
+TEST(CliAnalysisTest, MomentCurvatureInTensionCarriesItsMoments) {
+    // Steps 1 to 9 of the plain search stop unconverged with moments of
+    // 0; the fast solve finds every state.
+    const CliResult fast = run_ok({"mphi", "default", "--axial", "-2000"});
+    EXPECT_EQ(fast.err, "");
+    const std::vector<double> f = numbers(fast.out);
+    ASSERT_EQ(f.size(), 42u);
+    for (int step = 1; step <= 20; ++step) EXPECT_GT(f[2 * step], 250.0) << step;
+
+    const CliResult plain = run_ok({"mphi", "default", "--axial", "-2000", "--solver", "plain"});
+    const std::vector<int> steps = unconverged_points(plain.err, "step");
+    ASSERT_GE(steps.size(), 9u) << plain.err;
+    EXPECT_EQ(std::vector<int>(steps.begin(), steps.begin() + 9), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(numbers(plain.out)[2], 0.0);
+}
+
 TEST(CliAnalysisTest, ErrorsExitWithTheirStatusAndWriteNothing) {
     const ScratchDir dir;
     const std::string out = dir.file("out.txt");
@@ -106,9 +151,10 @@ TEST(CliAnalysisTest, ErrorsExitWithTheirStatusAndWriteNothing) {
         {{"mphi", "default", "--steps", "100001"}, cli::kExitInputError, "at most 100000 steps"},
         // Curves of a singular section are refused, not printed as numbers.
         {{"pm", one_bar}, cli::kExitInputError, "points that are not numbers"},
-        {{"mm", one_bar}, cli::kExitInputError, "points that are not numbers"},
+        {{"mm", one_bar, "--solver", "plain"}, cli::kExitInputError, "points that are not numbers"},
         {{"pmm", one_bar}, cli::kExitInputError, "points that are not numbers"},
         {{"pmm", dir.file("none.sec")}, cli::kExitInputError, "none.sec"},
+        {{"mm", "default", "--solver", "newton"}, cli::kExitUsageError, "--solver must be fast or plain"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;

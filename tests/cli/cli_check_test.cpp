@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "cli/cli_runner.h"
 #include "golden.h"
@@ -40,6 +41,50 @@ TEST(CliCheckTest, MinimaAndUnitsReachTheCheck) {
     };
     EXPECT_GT(fraction(plain.out), 5.0);
     EXPECT_LT(fraction(minima.out), fraction(plain.out));
+}
+
+// The load fractions of a check's table, in order.
+std::vector<double> load_fractions(const std::string& out) {
+    std::vector<double> fractions;
+    std::istringstream lines(out);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && !line.empty()) {
+        const size_t end = line.rfind(',', line.size() - 2);
+        fractions.push_back(std::stod(line.substr(end + 1)));
+    }
+    return fractions;
+}
+
+TEST(CliCheckTest, FastAgreesWithPlainWhereItConvergedAndNamesWhatDidNot) {
+    const CliResult fast = run_in_process({"check", "default", "sample"});
+    const CliResult plain = run_in_process({"check", "default", "sample", "--solver", "plain"});
+    ASSERT_EQ(plain.status, cli::kExitOk) << plain.err;
+    EXPECT_EQ(plain.err, "") << "every sample combination converges";
+    EXPECT_EQ(fast.err, "");
+    const std::vector<double> f = load_fractions(fast.out), p = load_fractions(plain.out);
+    ASSERT_EQ(f.size(), 42u);
+    ASSERT_EQ(p.size(), f.size());
+    // R < 1e-4 leaves the plain iteration up to 3e-4 above the state it
+    // converges to; three decimals may round either way.
+    for (size_t i = 0; i < f.size(); ++i) EXPECT_NEAR(f[i], p[i], 1.5e-3) << i + 1;
+
+    // A pull far beyond the tension capacity: the plain iteration stops
+    // at its 1000 passes and says so, combination by combination.
+    const ScratchDir dir;
+    std::ofstream(dir.file("pull.csv")) << "No,LoadComb,P,Mx,My\n1,PULL,5190,799.901,-23.561\n2,PUSH,-3000,100,200\n";
+    const std::vector<std::string> args{"check", "default", dir.file("pull.csv"), "--units", "kN,m"};
+    const CliResult pull = run_in_process(args);
+    ASSERT_EQ(pull.status, cli::kExitOk) << pull.err;
+    EXPECT_EQ(pull.err, "");
+    std::vector<std::string> plain_args = args;
+    plain_args.insert(plain_args.end(), {"--solver", "plain"});
+    const CliResult pull_plain = run_in_process(plain_args);
+    ASSERT_EQ(pull_plain.status, cli::kExitOk) << pull_plain.err;
+    EXPECT_EQ(pull_plain.err,
+              "nuvsec check: warning: combination 1 (PULL): the solve did not converge (R < 1e-4 not reached); its "
+              "load fraction is the iterate the solver returned\n");
+    EXPECT_EQ(load_fractions(pull_plain.out).size(), 2u) << "the table keeps its format";
 }
 
 // The tool as a user runs it: build, mesh, export the sample, check, each

@@ -23,9 +23,9 @@ Model with_combinations(const std::vector<TFORCE>& combinations) {
 
 // A stand-in solver that answers from a table and records what it was asked.
 struct FakeSolver {
-    explicit FakeSolver(std::vector<std::optional<double>> a = {}) : answers(std::move(a)) {}
+    explicit FakeSolver(std::vector<std::optional<SolvedFraction>> a = {}) : answers(std::move(a)) {}
 
-    std::vector<std::optional<double>> answers;
+    std::vector<std::optional<SolvedFraction>> answers;
     struct Call {
         double P, MX, MY;
         CheckMinima minima;
@@ -33,10 +33,10 @@ struct FakeSolver {
     std::vector<Call> calls;
 
     LoadFractionSolver function() {
-        return [this](double P, double MX, double MY, const CheckMinima& minima) -> std::optional<double> {
+        return [this](double P, double MX, double MY, const CheckMinima& minima) -> std::optional<SolvedFraction> {
             calls.push_back({P, MX, MY, minima});
-            const std::optional<double> answer = answers.at(calls.size() - 1);
-            if (answer && *answer < 0) throw std::runtime_error("solver failure");
+            const std::optional<SolvedFraction> answer = answers.at(calls.size() - 1);
+            if (answer && answer->LOAD_FRACTION < 0) throw std::runtime_error("solver failure");
             return answer;
         };
     }
@@ -68,7 +68,7 @@ TEST(MemberCheckTest, SolvesEachCombinationWithPNegatedAndTheMinima) {
 
 TEST(MemberCheckTest, CriticalIsTheSmallestAndTheLastAmongEquals) {
     struct Case {
-        std::vector<std::optional<double>> fractions;
+        std::vector<std::optional<SolvedFraction>> fractions;
         int critical;
     };
     const Case cases[] = {
@@ -105,9 +105,23 @@ TEST(MemberCheckTest, AFailedSolveRecords999AndTheCheckGoesOn) {
     EXPECT_EQ(m.CRIT_COMB, 1);
 }
 
+TEST(MemberCheckTest, AnUnconvergedSolveKeepsItsFractionAndIsListed) {
+    Model m = with_combinations(std::vector<TFORCE>(3));
+    FakeSolver solver({SolvedFraction(0.7, false), 1.2, SolvedFraction(0.9, false)});
+    RecordingMessages messages;
+    const auto outcome = check_member(m, CheckMinima{}, solver.function(), messages, nullptr);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->unconverged, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(outcome->failed.empty());
+    EXPECT_TRUE(messages.texts.empty()) << "reporting is the caller's";
+    EXPECT_EQ(m.FORCE[1].LOAD_FRACTION, 0.7);
+    EXPECT_EQ(m.FORCE[3].LOAD_FRACTION, 0.9);
+    EXPECT_EQ(m.CRIT_COMB, 1);
+}
+
 TEST(MemberCheckTest, ReportsProgressBeforeEachSolveAndEndsAtZero) {
     Model m = with_combinations(std::vector<TFORCE>(8));
-    FakeSolver solver(std::vector<std::optional<double>>(8, 1.0));
+    FakeSolver solver(std::vector<std::optional<SolvedFraction>>(8, 1.0));
     std::vector<int> progress;
     NullMessages messages;
     check_member(m, CheckMinima{}, solver.function(), messages, [&](int p) { progress.push_back(p); });
@@ -174,6 +188,27 @@ TEST(MemberCheckSectionTest, TheHeavierOfTwoLoadsIsCritical) {
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_NEAR(m.FORCE[1].LOAD_FRACTION, 2.0 * m.FORCE[2].LOAD_FRACTION, 1e-3 * m.FORCE[1].LOAD_FRACTION);
     EXPECT_EQ(m.CRIT_COMB, 2);
+}
+
+TEST(MemberCheckSectionTest, SolvesCutShortAreListedAsUnconverged) {
+    Model m = test::small_column();
+    m.FORCE = {TFORCE{}, TFORCE{-2000, 100, 50, "A", 0}, TFORCE{-4000, 0, 0, "squash", 0}};
+    m.NFORCE = 2;
+    NullMessages messages;
+    for (SolverKind solver : {SolverKind::kFast, SolverKind::kPlain}) {
+        AnalysisWorkingSet ws;
+        ws.solver = solver;
+        ws.fast_passes = {2, 2};
+        const auto outcome = check_member(m, ws, CheckMinima{0, 0, 0}, messages, nullptr);
+        ASSERT_TRUE(outcome);
+        if (solver == SolverKind::kFast) {
+            // Pure compression is met by the first plane; the other is not.
+            EXPECT_EQ(outcome->unconverged, std::vector<int>{1});
+            EXPECT_TRUE(std::isfinite(m.FORCE[1].LOAD_FRACTION));
+        } else {
+            EXPECT_TRUE(outcome->unconverged.empty()) << "the plain iteration has its own 1000 passes";
+        }
+    }
 }
 
 TEST(MemberCheckSectionTest, ASectionWithoutFibresIsRefusedUnchanged) {

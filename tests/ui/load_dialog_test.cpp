@@ -168,6 +168,24 @@ private slots:
         QVERIFY(circles[0]->pen.color == colors::kBlue);
     }
 
+    void checkNamesTheCombinationsWhoseSolveDidNotConverge() {
+        // A nearly axial load asks R < 1e-4 of a moment of a few newton
+        // metres that a handful of fibres make: no solve reaches it.
+        AnalysisFixture f;
+        Model& m = f.model();
+        m.FORCE = {TFORCE{}, TFORCE{-3726.6, -0.04, -0.04, "AXIAL", 0}, TFORCE{-2000, 100, 50, "BENT", 0}};
+        m.NFORCE = 2;
+        f.window->run("ImportLoading1");
+        auto* w = f.form<LoadDialog>("Form9");
+        for (const char* minimum : {"PMin", "MinMxx", "MinMyy"}) type(w, minimum, "0");
+        click(w, "CheckMember");
+        QCOMPARE(f.dialogs.messages,
+                 (std::vector<std::string>{"The solve did not converge (R < 1e-4 not reached) for combinations 1 "
+                                           "(AXIAL); their load fractions are the iterates the solver returned."}));
+        QCOMPARE(cell(w, 0, 5), QString::fromStdString(format_fixed(m.FORCE[1].LOAD_FRACTION, 3)));
+        QCOMPARE(cell(w, 0, 5), QString("2.605"));
+    }
+
     void minimumThatIsNotANumberStopsTheCheck() {
         AnalysisFixture f;
         auto* w = f.form<LoadDialog>(names::kLoadWindow);

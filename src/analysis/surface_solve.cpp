@@ -1,0 +1,136 @@
+#include "analysis/surface_solve.h"
+
+#include <cmath>
+
+#include "analysis/load_fraction.h"
+#include "analysis/section_response.h"
+#include "analysis/surface_newton.h"
+
+namespace nuv {
+
+namespace {
+
+// Takes the state Newton converged on: its plane is on the limit surface,
+// so the control points and the extremes are those of that plane. ws.L is
+// the load it carries at t; ABC is corrected once more as an iteration would.
+SolveResult take_newton_state(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, NewtonResult& n,
+                              double LAMDA) {
+    n.at.unscaled = n.at.plane;
+    const LimitScaling at_plane = scale_to_limit(limit, ws.section, n.at.plane);
+    ws.S = n.S;
+    CALC_KLS(ws.KK, LAMDA, ws.L, ws.S, n.at.plane, ws.ABC2);
+    ws.ABC = ws.ABC2;
+    write_solve_state(m, ws, n.at);
+    SolveResult r;
+    r.LAMDA = n.t;
+    r.EMAX = at_plane.EMAX;
+    r.EMIN = at_plane.EMIN;
+    r.residual = n.residual;
+    r.passes = n.passes;
+    r.converged = n.converged;
+    return r;
+}
+
+// K⁻¹·L: the plane the section would take under L if it stayed elastic.
+Vector3 elastic_plane(const Matrix3& inverse, const Vector3& L) {
+    Vector3 plane{};
+    for (int j = 1; j <= 3; ++j)
+        for (int p = 1; p <= 3; ++p) plane[j] += inverse[j][p] * L[p];
+    return plane;
+}
+
+}  // namespace
+
+SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs) {
+    start_solve(m, ws, msgs);
+    if (ws.solver == SolverKind::kFast) {
+        NewtonResult n = newton_on_limit_surface(ws, limit, SurfaceTarget{{}, ws.L}, ws.fast_passes.newton);
+        if (n.converged) return take_newton_state(m, ws, limit, n, n.t);
+        ws.ABC = n.at.plane;
+        PlaneEvaluation at;
+        SolveResult r = plain_iterations(ws, limit, ws.fast_passes.fallback, true, at);
+        r.passes += n.passes;
+        write_solve_state(m, ws, at);
+        return r;
+    }
+    PlaneEvaluation at;
+    const SolveResult r = plain_iterations(ws, limit, kIterationLimit, false, at);
+    write_solve_state(m, ws, at);
+    return r;
+}
+
+SolveResult solve_moment_at_axial_force(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, double N,
+                                        double dir_mx, double dir_my, Messages& msgs, double start_moment) {
+    const Vector3 base{0.0, kForceFactor * N, 0.0, 0.0, 0.0};
+    const Vector3 direction{0.0, 0.0, kMomentFactor * dir_mx, kMomentFactor * dir_my, 0.0};
+    ws.L = base;
+    start_solve(m, ws, msgs);
+    // Unless told, start from the elastic plane of a moment whose elastic
+    // strains weigh as much as those of the axial force: the neutral axis
+    // then crosses the section, as it does at most capacities.
+    double start = start_moment;
+    if (start <= 0.0)
+        start = N == 0.0 ? 1.0 : std::sqrt(CALC_SKL(3, ws.KK, base, base) / CALC_SKL(3, ws.KK, direction, direction));
+    for (int p = 1; p <= 3; ++p) ws.L[p] = base[p] + start * direction[p];
+    ws.ABC = elastic_plane(ws.KK, ws.L);
+    NewtonResult n = newton_on_limit_surface(ws, limit, SurfaceTarget{base, direction}, ws.fast_passes.newton);
+    for (int p = 1; p <= 3; ++p) ws.L[p] = base[p] + n.t * direction[p];
+    SolveResult r = take_newton_state(m, ws, limit, n, 1.0);
+    r.converged = r.converged && n.t >= -1e-9 * start;
+    return r;
+}
+
+bool first_meets_surface(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, int& passes, Messages& msgs) {
+    if (!scale_to_limit(limit, ws.section, elastic_plane(ws.KK, ws.L)).one_sided) return true;
+    const SolveResult first = solve_reference_load(m, ws, limit, msgs);
+    passes += first.passes;
+    return first.converged && std::fabs(first.LAMDA - 1.0) < kResidualTolerance;
+}
+
+bool AxialRange::contains(double N) const {
+    const double n = kForceFactor * N;
+    return stretched[1] * (1.0 - 1e-12) < n && n < compressed[1] * (1.0 - 1e-12);
+}
+
+std::optional<Vector3> AxialRange::nearest_end(double N, double tolerance) const {
+    const double n = kForceFactor * N;
+    const Vector3& end = n > 0.0 ? compressed : stretched;
+    if (std::fabs(n - end[1]) <= tolerance * std::fabs(n)) return end;
+    return std::nullopt;
+}
+
+AxialRange axial_range(const PackedSection& sec, const StrainLimit& limit) {
+    AxialRange range;
+    Matrix3 Kt{};
+    section_force_and_tangent(sec, Vector3{0.0, limit.limit, 0.0, 0.0, 0.0}, range.compressed, Kt);
+    for (int k = 0; k < sec.fibre_count(); ++k) {
+        if (sec.law[k] != FibreLaw::kSteel) continue;
+        const double force = sec.area[k] * sec.strength[k];
+        range.stretched[1] -= force;
+        range.stretched[2] -= force * sec.x[k];
+        range.stretched[3] -= force * sec.y[k];
+    }
+    return range;
+}
+
+SolveResult solve_tension_capacity(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs) {
+    ws.L = {};
+    start_solve(m, ws, msgs);
+    PlaneEvaluation at;
+    at.plane = at.unscaled = {0.0, -limit.limit, 0.0, 0.0, 0.0};
+    ws.ABC = at.plane;
+    CALC_SECTION_FORCE(ws);
+    ws.L = ws.S;
+    write_solve_state(m, ws, at);
+    const LimitScaling scaling = scale_to_limit(limit, ws.section, at.plane);
+    SolveResult r;
+    r.LAMDA = 1.0;
+    r.EMAX = scaling.EMAX;
+    r.EMIN = scaling.EMIN;
+    r.residual = 0.0;
+    r.passes = 1;
+    r.converged = true;
+    return r;
+}
+
+}  // namespace nuv

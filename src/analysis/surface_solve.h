@@ -1,0 +1,65 @@
+#pragma once
+// Solves on the limit surface with the solver the working set names: the
+// load fraction of a reference load; the moment a section carries in a
+// given direction at a given axial force, and whether its load first meets
+// the surface there; the axial range the surface spans and the state at
+// its tension end.
+
+#include <optional>
+
+#include "analysis/strain_limit.h"
+#include "analysis/strain_plane_iteration.h"
+#include "analysis/working_set.h"
+#include "model/model.h"
+#include "platform/messages.h"
+
+namespace nuv {
+
+// The load fraction of the reference load in ws.L (N, N·mm). The fast solver
+// falls back on the plain iteration from its best state and keeps going
+// to ws.fast_passes.fallback; unconverged, it returns the iterate of
+// smallest R.
+// Leaves KK = K⁻¹, L, ABC (the plane corrected once more), S and the fibre
+// and control-point strains of the returned state.
+SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs);
+
+// The moment in direction (dir_mx, dir_my) (a unit vector) that puts the
+// section on the limit surface at axial force N (kN, compression positive):
+// LAMDA is the moment in kN·m, converged only for a state with R < 1e-4 and
+// a moment that is not negative. The search starts from the elastic plane
+// of the moment start_moment (kN·m), or of one chosen for N when that is 0.
+// Fast solver only; callers fall back on the plain search when it does
+// not converge.
+SolveResult solve_moment_at_axial_force(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, double N,
+                                        double dir_mx, double dir_my, Messages& msgs, double start_moment = 0.0);
+
+// Whether the load a solve left in ws.L (with ws.KK = K⁻¹) is where its own
+// ray first meets the limit surface, so that its load fraction is 1. A
+// state found directly may lie further out than a one-sided state on the
+// same ray; only a load whose elastic plane is one-sided can meet one, and
+// only then is its load fraction solved (its passes added to `passes`).
+bool first_meets_surface(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, int& passes, Messages& msgs);
+
+// The axial forces states on the limit surface carry: from the tension
+// capacity of the steel (every steel fibre yielded in tension, the concrete
+// cracked) to the section compressed uniformly to the limit. The two end
+// states' resultants, in N and N·mm.
+struct AxialRange {
+    Vector3 stretched{};
+    Vector3 compressed{};
+
+    // Whether N (kN) lies strictly between the two ends.
+    bool contains(double N) const;
+    // For N outside: the end state, when it is within the relative tolerance
+    // of N with which a plain search takes a point for N.
+    std::optional<Vector3> nearest_end(double N, double tolerance) const;
+};
+AxialRange axial_range(const PackedSection& sec, const StrainLimit& limit);
+
+// At the tension capacity the section has one state only: every steel fibre
+// yielded in tension and the concrete cracked, the plane stretched
+// uniformly to the limit. Leaves that state (its resultants in ws.S and
+// ws.L) and returns converged.
+SolveResult solve_tension_capacity(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs);
+
+}  // namespace nuv

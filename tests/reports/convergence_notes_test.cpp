@@ -1,0 +1,44 @@
+#include "reports/convergence_notes.h"
+
+#include <gtest/gtest.h>
+
+namespace nuv {
+namespace {
+
+TEST(ConvergenceNotesTest, CurvePointsOneLineEachOrOneMessage) {
+    EXPECT_EQ(unconverged_point_lines({1, 62}, "point"),
+              (std::vector<std::string>{"point 1: the solve did not converge (R < 1e-4 not reached)",
+                                        "point 62: the solve did not converge (R < 1e-4 not reached)"}));
+    EXPECT_EQ(unconverged_points_message({3, 4}, "steps"),
+              "The solve did not converge (R < 1e-4 not reached) for steps 3, 4; they show the iterates the solver "
+              "returned.");
+    EXPECT_EQ(unconverged_points_message({}, "points"), std::nullopt);
+    EXPECT_TRUE(unconverged_point_lines({}, "point").empty());
+
+    PmmSurface surface;
+    surface.unconverged[2] = {5};
+    surface.unconverged[5] = {1, 62};
+    EXPECT_EQ(unconverged_surface_lines(surface),
+              (std::vector<std::string>{
+                  "curve at 60 degrees, point 5: the solve did not converge (R < 1e-4 not reached)",
+                  "curve at 150 degrees, point 1: the solve did not converge (R < 1e-4 not reached)",
+                  "curve at 150 degrees, point 62: the solve did not converge (R < 1e-4 not reached)"}));
+}
+
+TEST(ConvergenceNotesTest, CombinationsByNumberAndName) {
+    Model m;
+    m.FORCE = {TFORCE{}, TFORCE{0, 0, 0, "A", 1}, TFORCE{0, 0, 0, "B", 1}, TFORCE{0, 0, 0, "C", 1}};
+    m.NFORCE = 3;
+    MemberCheckOutcome outcome;
+    EXPECT_EQ(unconverged_combinations_message(m, outcome), std::nullopt);
+    outcome.unconverged = {1, 3};
+    EXPECT_EQ(unconverged_combination_lines(m, outcome).back(),
+              "combination 3 (C): the solve did not converge (R < 1e-4 not reached); its load fraction is the "
+              "iterate the solver returned");
+    EXPECT_EQ(unconverged_combinations_message(m, outcome),
+              "The solve did not converge (R < 1e-4 not reached) for combinations 1 (A), 3 (C); their load "
+              "fractions are the iterates the solver returned.");
+}
+
+}  // namespace
+}  // namespace nuv
