@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-ezdxf python3-openpyxl poppler-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()
