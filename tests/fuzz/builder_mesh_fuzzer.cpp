@@ -192,24 +192,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     Model m;
     for (int step = in.ConsumeIntegralInRange(1, 3); step > 0; --step) {
-        const std::string before = fuzz::dump_model(m);
+        const Model before = m;
+        const std::string before_dump = fuzz::dump_model(m);
         try {
             build_one(m, in);
         } catch (const std::runtime_error&) {
-            const std::string after = fuzz::dump_model(m);
-            fuzz::check(after == before, "a refused build changed the model", before, after);
+            fuzz::check_unchanged(m, before, before_dump, "a refused build changed the model");
         }
     }
 
     const std::string size_text = mesh_size_text(m, in);
     if (!small_enough(m, size_text)) return 0;
-    const std::string before = fuzz::dump_model(m);
+    const Model before = m;
+    const std::string before_dump = fuzz::dump_model(m);
     NullMessages quiet;
     try {
         mesh_section(m, size_text, quiet);
     } catch (const std::runtime_error&) {
-        const std::string after = fuzz::dump_model(m);
-        fuzz::check(after == before, "a refused mesh changed the model", before, after);
+        fuzz::check_unchanged(m, before, before_dump, "a refused mesh changed the model");
         return 0;
     }
     check_mesh(m);

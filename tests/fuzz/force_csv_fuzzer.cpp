@@ -18,8 +18,7 @@ void read_in(const Model& base, const std::string& base_dump, const TextLines& l
     try {
         LOAD_FORCE_CSV_FILE(m, lines, units);
     } catch (const std::runtime_error&) {
-        fuzz::check(fuzz::dump_model(m) == base_dump, "a refused load file changed the model", base_dump,
-                    fuzz::dump_model(m));
+        fuzz::check_unchanged(m, base, base_dump, "a refused load file changed the model");
         return;
     }
     fuzz::check(m.NFORCE >= 0 && m.FORCE.size() == static_cast<size_t>(m.NFORCE) + 1 && m.CRIT_COMB == 0,

@@ -19,12 +19,12 @@
 namespace nuv::fuzz {
 
 // A broken promise is a crash for libFuzzer: it keeps the input.
-inline void check(bool ok, const std::string& promise, const std::string& before = "",
-                  const std::string& after = "") {
+inline void check(bool ok, const std::string& promise, const std::string& first = "",
+                  const std::string& second = "") {
     if (ok) return;
     std::fprintf(stderr, "\nBROKEN: %s\n", promise.c_str());
-    if (!before.empty() || !after.empty())
-        std::fprintf(stderr, "--- before\n%s\n--- after\n%s\n", before.c_str(), after.c_str());
+    if (!first.empty() || !second.empty())
+        std::fprintf(stderr, "--- first\n%s\n--- second\n%s\n", first.c_str(), second.c_str());
     std::abort();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// Every field of a model as text, reals in hexadecimal so that two dumps are
-// equal exactly when the models are: a refused input must leave all of it,
-// derived values and the unused elements included, as it was.
+// Every field of a model as bytes, so that two dumps are equal exactly when
+// the models are: a refused input must leave all of it, derived values and
+// the unused elements included, as it was. The raw dump is quick to compare;
+// the readable one (reals in hexadecimal) shows what differs.
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,25 +16,29 @@ namespace nuv::fuzz {
 
 class ModelDump {
 public:
+    explicit ModelDump(bool readable) : readable_(readable) {}
     std::string text;
 
     ModelDump& operator()(const char* name, double v) {
+        if (!readable_) return raw(v);
         char buf[64];
         std::snprintf(buf, sizeof buf, " %s=%a", name, v);
         text += buf;
         return *this;
     }
     ModelDump& operator()(const char* name, int v) {
+        if (!readable_) return raw(v);
         text += std::string(" ") + name + "=" + std::to_string(v);
         return *this;
     }
     ModelDump& operator()(const char* name, bool v) { return (*this)(name, v ? 1 : 0); }
     ModelDump& operator()(const char* name, const std::string& v) {
+        if (!readable_) return raw(v.size()).append(v);
         text += std::string(" ") + name + "=[" + v + "]";
         return *this;
     }
     ModelDump& line(const char* what) {
-        text += std::string("\n") + what;
+        if (readable_) text += std::string("\n") + what;
         return *this;
     }
 
@@ -40,6 +47,21 @@ public:
         line(what)("size", static_cast<int>(items.size()));
         for (const T& item : items) each(line("-"), item);
     }
+
+private:
+    template <typename T>
+    ModelDump& raw(const T& v) {
+        char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        text.append(bytes, sizeof v);
+        return *this;
+    }
+    ModelDump& append(const std::string& v) {
+        text += v;
+        return *this;
+    }
+
+    bool readable_;
 };
 
 inline void dump_polygon(ModelDump& d, const TPOLYSHAPE& p) {
@@ -59,8 +81,8 @@ inline void dump_selection(ModelDump& d, const char* what, const Selection& s) {
     for (int i : s.items) d("i", i);
 }
 
-inline std::string dump_model(const Model& m) {
-    ModelDump d;
+inline std::string dump_model(const Model& m, bool readable = false) {
+    ModelDump d(readable);
     dump_polygon(d.line("CONC_POLY"), m.CONC_POLY);
     d.list("STEEL_SEC", m.STEEL_SEC, dump_polygon);
     d.list("OPEN_SEC", m.OPEN_SEC, dump_polygon);
@@ -113,6 +135,16 @@ inline std::string dump_model(const Model& m) {
     dump_selection(d, "SEL_BAR", m.SEL_BAR);
     dump_selection(d, "SEL_MESH", m.SEL_MESH);
     return d.text;
+}
+
+// A refused input must leave `m` as `before` was (`before_dump` is its raw
+// dump).
+inline void check_unchanged(const Model& m, const Model& before, const std::string& before_dump,
+                            const std::string& promise) {
+    if (dump_model(m) == before_dump) return;
+    std::fprintf(stderr, "\nBROKEN: %s\n--- before\n%s\n--- after\n%s\n", promise.c_str(),
+                 dump_model(before, true).c_str(), dump_model(m, true).c_str());
+    std::abort();
 }
 
 }  // namespace nuv::fuzz

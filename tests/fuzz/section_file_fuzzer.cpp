@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         LOAD_NUV_SEC_DATA(m, lines);
     } catch (const std::runtime_error&) {
-        fuzz::check(fuzz::dump_model(m) == base_dump, "a refused section file changed the model", base_dump,
-                    fuzz::dump_model(m));
+        fuzz::check_unchanged(m, base, base_dump, "a refused section file changed the model");
         return 0;
     }
 
