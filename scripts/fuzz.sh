@@ -31,4 +31,6 @@ options=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=1638
 [ -f "tests/fuzz/$name.dict" ] && options+=(-dict="tests/fuzz/$name.dict")
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # The first folder receives the new inputs; the seeds stay as committed.
-exec "$build_dir/tests/fuzz/fuzz_$name" "${options[@]}" "$@" "$corpus" "tests/fuzz/$name"
+seeds=()
+[ -d "tests/fuzz/$name" ] && seeds=("tests/fuzz/$name")
+exec "$build_dir/tests/fuzz/fuzz_$name" "${options[@]}" "$@" "$corpus" "${seeds[@]}"
