@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-ezdxf python3-openpyxl poppler-utils
   tcl
+  clang libclang-rt-14-dev
 )
 
 missing=()

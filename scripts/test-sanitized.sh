@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the core and command-line tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-asan/ (no desktop program, no
+# benchmarks) and runs them. Non-zero on any failure or sanitizer report.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${ASAN_BUILD_DIR:-build-asan}
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DNUV_BUILD_GUI=OFF -DNUV_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
+cmake --build "$build_dir" -j "$(nproc)"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-strict_string_checks=1:detect_stack_use_after_return=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
