@@ -112,13 +112,14 @@ std::string mesh_size_text(const Model& m, FuzzedDataProvider& in) {
 // refuses are always worth a try.
 bool small_enough(const Model& m, const std::string& size_text) {
     Model probe = m;
+    double size = 0.0;
     try {
-        probe.MESH_SIZE = parse_mesh_size(size_text);
+        size = parse_mesh_size(size_text);
     } catch (const std::runtime_error&) {
         return true;
     }
     CALC_SECTION_EXTENTS(probe);
-    return planned_node_count(probe) <= kMaxNodes;
+    return planned_node_count(probe, size) <= kMaxNodes;
 }
 
 // Twice the signed area (shoelace) of points[0..n-1].
