@@ -1,5 +1,7 @@
 #include "exchange/dxf_entities.h"
 
+#include <cmath>
+
 #include "common/fields.h"
 #include "common/format.h"
 #include "common/parse.h"
@@ -106,7 +108,10 @@ TBAR read_dxf_circle(const TextLines& lines, int start) {
     for (int i = start + 1; i < bar.RE; i += 2) {
         if (code_is(lines, i, "10")) bar.X = number_after(lines, i);
         if (code_is(lines, i, "20")) bar.Y = number_after(lines, i);
-        if (code_is(lines, i, "40")) bar.DB = 2 * number_after(lines, i);
+        if (code_is(lines, i, "40")) {
+            bar.DB = 2 * number_after(lines, i);
+            if (!std::isfinite(bar.DB)) throw LineError(i + 2, "the radius " + lines[i + 1] + " is too large");
+        }
     }
     return bar;
 }

@@ -32,7 +32,8 @@ std::vector<int> dxf_circle_starts(const TextLines& lines);
 // The circle whose name is at `start` as a bar: centre (groups 10, 20) and
 // twice the radius (group 40), a later group overriding an earlier one; RS
 // and RE are the lines of its name and of the next entity's group code.
-// Throws LineError for a value that is not a number.
+// Throws LineError for a value that is not a number and for a radius whose
+// diameter is not a finite number.
 TBAR read_dxf_circle(const TextLines& lines, int start);
 
 }  // namespace nuv

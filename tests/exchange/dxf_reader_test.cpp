@@ -168,6 +168,7 @@ TEST(DxfReaderTest, RefusedFilesLeaveTheModelUnchanged) {
         {"bad number", [&](TextLines& l) { l[first_vertex_y] = "-5OO.000"; },
          "Line " + std::to_string(first_vertex_y + 1) + ": '-5OO.000' is not a valid floating point value"},
         {"bad radius", [&](TextLines& l) { l[l.size() - 5] = ""; }, "' is not a valid floating point value"},
+        {"huge radius", [&](TextLines& l) { l[l.size() - 5] = "1e308"; }, "the radius 1e308 is too large"},
         {"cut short", [](TextLines& l) { l.resize(l.size() / 2); }, "The DXF file is truncated"},
         {"cut after a code", [](TextLines& l) { l.pop_back(); }, "The DXF file is truncated"},
         {"empty", [](TextLines& l) { l.clear(); }, "The DXF file is truncated"},
