@@ -55,6 +55,7 @@ int run_export(CommandContext& ctx) {
     const std::optional<std::string> format = take_option(ctx.args, "--format");
     const std::optional<std::string> mesh = take_option(ctx.args, "--mesh");
     const ExportFormat& chosen = export_format(format);
+    if (mesh && !chosen.meshed) throw UsageError("--mesh does not apply to --format " + std::string(chosen.name));
     Model m = load_section_argument(take_section_argument(ctx.args));
 
     RecordingMessages messages;

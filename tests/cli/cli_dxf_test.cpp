@@ -57,7 +57,7 @@ TEST(CliDxfTest, ImportWritesTheDrawnSectionAsASectionFile) {
     EXPECT_EQ(b.USE_CONC, 3);
 }
 
-TEST(CliDxfTest, RefusedImportsWriteNothing) {
+TEST(CliDxfTest, RefusalsWriteNothing) {
     const ScratchDir dir;
     TextLines lines = dxf_file_lines(composite_with_opening());
     write_text_file(dir.file("good.dxf"), lines);
@@ -69,6 +69,8 @@ TEST(CliDxfTest, RefusedImportsWriteNothing) {
     const std::string out = dir.file("out.sec");
     const std::vector<std::tuple<std::vector<std::string>, int, std::string>> cases = {
         {{"import", "-o", out}, cli::kExitUsageError, "DRAWING.dxf"},
+        {{"export", "default", "--format", "dxf", "--mesh", "50", "-o", out}, cli::kExitUsageError,
+         "--mesh does not apply to --format dxf"},
         {{"import", dir.file("good.dxf"), "--scale", "2", "-o", out}, cli::kExitUsageError, "--scale"},
         {{"import", dir.file("bad.dxf"), "-o", out}, cli::kExitInputError,
          dir.file("bad.dxf") + ": Line " + std::to_string(radius + 1) + ": '12,5' is not a valid"},
