@@ -51,8 +51,8 @@ void write_sheet(lxw_workbook* book, const Worksheet& sheet) {
     }
 }
 
-}  // namespace
-
+// The bytes of the .xlsx file of the worksheets, in tab order, numbers as
+// numbers.
 std::string xlsx_bytes(const std::vector<Worksheet>& sheets) {
     ScratchFile scratch;
     lxw_workbook* book = workbook_new(scratch.path().c_str());
@@ -72,6 +72,8 @@ std::string xlsx_bytes(const std::vector<Worksheet>& sheets) {
     bytes << in.rdbuf();
     return bytes.str();
 }
+
+}  // namespace
 
 XlsxSpreadsheet::XlsxSpreadsheet(std::string path, std::function<void(const std::string&)> shown)
     : path_(std::move(path)), shown_(std::move(shown)) {}

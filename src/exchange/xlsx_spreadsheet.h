@@ -25,8 +25,4 @@ private:
     std::function<void(const std::string&)> shown_;
 };
 
-// The bytes of the .xlsx file of the worksheets, in tab order, numbers as
-// numbers. Throws FileError when the workbook cannot be made.
-std::string xlsx_bytes(const std::vector<Worksheet>& sheets);
-
 }  // namespace nuv

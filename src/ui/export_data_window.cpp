@@ -36,7 +36,7 @@ QTreeWidget* make_tree() {
         if (node.level == 0) parent = item;
     }
     tree->expandAll();
-    tree->setFixedWidth(220);
+    tree->setFixedWidth(250);
     return tree;
 }
 
