@@ -54,6 +54,6 @@ private:
 };
 
 // The save filter of the workbook export.
-inline constexpr const char* kWorkbookFilter = "Excel Workbook|*.xlsx";
+inline constexpr const char* kWorkbookFilter = "Workbook|*.xlsx";
 
 }  // namespace nuv
