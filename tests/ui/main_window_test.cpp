@@ -149,7 +149,7 @@ private slots:
 
         // A feature not built yet says so.
         f.dialogs.messages.clear();
-        f.window->run(names::kImportDxfButton);
+        f.window->run(names::kAlignXButton);
         QCOMPARE(f.dialogs.messages, std::vector<std::string>({kNotAvailableYet}));
     }
 
