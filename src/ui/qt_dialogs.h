@@ -21,6 +21,10 @@ public:
     void show_document(const std::string& path) override;
 
 private:
+    // The window the user is working in, so a box appears over the window
+    // that raised it; the owner when no window of the program is active.
+    QWidget* over() const;
+
     QWidget* parent_;
 };
 

@@ -6,12 +6,19 @@
 #include "ui/analysis_window.h"
 #include "ui/load_dialog.h"
 #include "ui/composite_section_window.h"
+#include "ui/display_setting_window.h"
 #include "ui/export_data_window.h"
+#include "ui/general_setting_window.h"
+#include "ui/line_rebars_window.h"
 #include "ui/material_window.h"
+#include "ui/mesh_material_window.h"
+#include "ui/mesh_type_window.h"
 #include "ui/moment_curvature_window.h"
+#include "ui/move_rebars_window.h"
 #include "ui/object_names.h"
 #include "ui/opening_window.h"
 #include "ui/opensees_window.h"
+#include "ui/rebar_diameter_window.h"
 #include "ui/splash_window.h"
 #include "ui/steel_section_window.h"
 #include "ui/typical_section_window.h"
@@ -61,7 +68,14 @@ QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext
     if (name == names::kTypicalSectionWindow) return new TypicalSectionWindow(context, owner);
     if (name == names::kAnalysisWindow) return new AnalysisWindow(context, owner);
     if (name == names::kMaterialWindow) return new MaterialWindow(context, owner);
+    if (name == names::kDisplaySettingWindow) return new DisplaySettingWindow(context, owner);
+    if (name == names::kRebarDiameterWindow) return new RebarDiameterWindow(context, owner);
+    if (name == names::kMoveRebarsWindow) return new MoveRebarsWindow(context, owner);
+    if (name == names::kGeneralSettingWindow) return new GeneralSettingWindow(context, owner);
     if (name == names::kLoadWindow) return new LoadDialog(context, owner);
+    if (name == names::kLineRebarsWindow) return new LineRebarsWindow(context, owner);
+    if (name == names::kMeshTypeWindow) return new MeshTypeWindow(context, owner);
+    if (name == names::kMeshMaterialWindow) return new MeshMaterialWindow(context, owner);
     if (name == names::kSteelSectionWindow) return new SteelSectionWindow(context, owner);
     if (name == names::kMomentCurvatureWindow) return new MomentCurvatureWindow(context, owner);
     if (name == names::kCompositeSectionWindow) return new CompositeSectionWindow(context, owner);
