@@ -229,6 +229,12 @@ void MainWindow::run(const QString& control) {
     if (--running_ == 0) messages_.show_pending(dialogs_);
 }
 
+QStringList MainWindow::command_names() const {
+    QStringList names;
+    for (const auto& entry : commands_) names << entry.first;
+    return names;
+}
+
 void MainWindow::redraw() {
     view_->invalidate();
     status1_->set_panel_text(3, QString::number(model_.NFIB));

@@ -1,5 +1,8 @@
 #include "ui/secondary_windows.h"
 
+#include <QLayout>
+#include <QScreen>
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/about_window.h"
@@ -90,6 +93,28 @@ QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext
     return captioned_window(c, owner);
 }
 
+constexpr char kPlaced[] = "nuvPlaced";
+
+// The first time a window is shown it is laid out, centred on its owner and
+// kept inside the owner's screen (its top-left corner first, when it is the
+// larger); afterwards it opens where the user left it.
+void place_first_time(QWidget* w) {
+    // The size show() would give it: a window never sized takes its layout's.
+    w->ensurePolished();
+    if (w->layout()) w->layout()->activate();
+    if (!w->testAttribute(Qt::WA_Resized)) w->adjustSize();
+    QWidget* owner = w->parentWidget();
+    if (!owner) return;
+    const QSize size = w->size();
+    QPoint top_left = owner->geometry().center() - QPoint(size.width() / 2, size.height() / 2);
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        top_left.setX(std::max(room.left(), std::min(top_left.x(), room.right() + 1 - size.width())));
+        top_left.setY(std::max(room.top(), std::min(top_left.y(), room.bottom() + 1 - size.height())));
+    }
+    w->move(top_left);
+}
+
 }  // namespace
 
 SecondaryWindows::SecondaryWindows(QWidget* owner, const WindowContext& context) {
@@ -112,7 +137,10 @@ QWidget* SecondaryWindows::find(const QString& name) const {
 void SecondaryWindows::show(const QString& name) const {
     QWidget* w = find(name);
     if (!w) throw std::logic_error("there is no window " + name.toStdString());
-    if (w->parentWidget()) w->move(w->parentWidget()->geometry().center() - w->rect().center());
+    if (!w->property(kPlaced).toBool()) {
+        place_first_time(w);
+        w->setProperty(kPlaced, true);
+    }
     w->show();
     w->raise();
     w->activateWindow();
