@@ -53,6 +53,11 @@ std::optional<std::string> QtUserDialogs::save_file_name(const std::string& filt
     return chosen(QFileDialog::getSaveFileName(over(), QString(), QString(), qt_file_filter(filter)));
 }
 
+std::optional<std::string> QtUserDialogs::any_file_name(const std::string& filter) {
+    return chosen(QFileDialog::getSaveFileName(over(), QString(), QString(), qt_file_filter(filter), nullptr,
+                                               QFileDialog::DontConfirmOverwrite));
+}
+
 std::optional<Color> QtUserDialogs::choose_color(const Color& initial) {
     const QColor c = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), over());
     if (!c.isValid()) return std::nullopt;
