@@ -17,8 +17,6 @@ int listed_count(int count, int limit) { return std::max(0, std::min(count, limi
 
 }  // namespace
 
-int mesh_kind_of_position(int position) { return kKinds[position]; }
-
 int mesh_kind_position(int ty) {
     for (int p = 0; p < kMeshKindCount; ++p)
         if (kKinds[p] == ty) return p;

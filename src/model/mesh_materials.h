@@ -15,8 +15,6 @@ namespace nuv {
 inline constexpr const char* kMeshKindNames[] = {"Confined Concrete", "Steel ", "Unconfined Concrete"};
 inline constexpr int kMeshKindCount = 3;
 
-// The fibre kind (TY) of a list position 0..2.
-int mesh_kind_of_position(int position);
 // The list position of a fibre kind; -1 for a bar fibre or any other kind.
 int mesh_kind_position(int ty);
 

@@ -76,9 +76,14 @@ TEST(MeshKindTest, AssignsTheKindAndTheFirstEntryToTheSelectedFibres) {
 }
 
 TEST(MeshKindTest, ListPositionsStandForTheirKinds) {
-    EXPECT_EQ(mesh_kind_of_position(0), kCoreConcrete);
-    EXPECT_EQ(mesh_kind_of_position(1), kStructuralSteel);
-    EXPECT_EQ(mesh_kind_of_position(2), kCoverConcrete);
+    const int kinds[] = {kCoreConcrete, kStructuralSteel, kCoverConcrete};
+    for (int position = 0; position < kMeshKindCount; ++position) {
+        Model m = with_fibres({kRebar});
+        m.SEL_MESH.add(1);
+        assign_mesh_kind(m, position);
+        EXPECT_EQ(m.FIB[1].TY, kinds[position]);
+        EXPECT_EQ(mesh_kind_position(kinds[position]), position);
+    }
     EXPECT_EQ(mesh_kind_position(kRebar), -1);
     Model m = with_fibres({kCoreConcrete});
     m.SEL_MESH.add(1);

@@ -90,6 +90,9 @@ private slots:
         QCOMPARE(m.PM_STEPS, 4);
         QCOMPARE(m.MM_STEPS, 6);
         QCOMPARE(m.DESIGN_CODE, 1);
+        RecordingCanvas banner(800, 600);
+        DRAW_STRU(m, banner);
+        QVERIFY(contains(banner.texts(), "BS-8110"));
 
         // The next P-M run has 2 x 4 + 2 points and its plot names the code.
         f.window->run(names::kAnalysisButton);
