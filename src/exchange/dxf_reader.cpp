@@ -6,7 +6,7 @@
 #include "exchange/dxf_entities.h"
 #include "exchange/dxf_writer.h"
 #include "model/properties.h"
-#include "model/rebar_tools.h"
+#include "model/remove_repeated_rebars.h"
 
 namespace nuv {
 

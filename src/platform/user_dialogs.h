@@ -3,6 +3,7 @@
 // colours and the printer set-up.
 
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     // `filter` in the form "SectionModel|*.sec"; empty result when cancelled.
     virtual std::optional<std::string> open_file_name(const std::string& filter) = 0;
     virtual std::optional<std::string> save_file_name(const std::string& filter) = 0;
+    // A name to write to, new or existing, taken as chosen without a
+    // question about replacing the file.
+    virtual std::optional<std::string> any_file_name(const std::string& filter) = 0;
     virtual std::optional<Color> choose_color(const Color& initial) = 0;
     // True when the user confirmed the printer set-up.
     virtual bool printer_setup() = 0;
@@ -28,7 +32,9 @@ public:
     virtual void show_document(const std::string& path) = 0;
 };
 
-// Answers from queues prepared by a test and records what was asked.
+// Answers from queues prepared by a test and records what was asked. As the
+// real open dialog does, it takes only a name that exists: any other is
+// recorded in `not_found` and the choice is cancelled.
 class ScriptedDialogs : public UserDialogs {
 public:
     bool ask_yes_no(const std::string& question) override {
@@ -38,12 +44,18 @@ public:
     void show_message(const std::string& text) override { messages.push_back(text); }
     std::optional<std::string> open_file_name(const std::string& filter) override {
         filters.push_back(filter);
-        return pop(file_names, std::optional<std::string>{});
+        std::optional<std::string> name = pop(file_names, std::optional<std::string>{});
+        if (name && !std::filesystem::exists(*name)) {
+            not_found.push_back(*name);
+            return std::nullopt;
+        }
+        return name;
     }
     std::optional<std::string> save_file_name(const std::string& filter) override {
         filters.push_back(filter);
         return pop(file_names, std::optional<std::string>{});
     }
+    std::optional<std::string> any_file_name(const std::string& filter) override { return save_file_name(filter); }
     std::optional<Color> choose_color(const Color&) override { return pop(colours, std::optional<Color>{}); }
     bool printer_setup() override { return pop(printer_answers, true); }
     void show_document(const std::string& path) override { documents.push_back(path); }
@@ -57,6 +69,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> filters;
     std::vector<std::string> documents;
+    std::vector<std::string> not_found;
 
 private:
     template <typename T>

@@ -163,9 +163,9 @@ void LoadDialog::export_csv() {
 }
 
 void LoadDialog::export_sample() {
-    // The sample is offered under any name, new or existing: an open dialog.
+    // The sample is offered under any name, new or existing.
     run_guarded_command(dialogs_, messages_, [this] {
-        if (const std::optional<std::string> name = dialogs_.open_file_name(kCsvFilter)) LOAD_SAMPLE_FILE(*name);
+        if (const std::optional<std::string> name = dialogs_.any_file_name(kCsvFilter)) LOAD_SAMPLE_FILE(*name);
     });
 }
 

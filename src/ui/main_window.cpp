@@ -27,7 +27,7 @@ namespace {
 struct MenuItem {
     const char* name;
     const char* caption;
-    const char* target;  // the control whose action it performs; null: none
+    const char* target;  // the control whose action it performs
     const char* shortcut = nullptr;
     bool separator_after = false;
 };
@@ -44,7 +44,7 @@ const std::vector<Menu>& menu_bar() {
          {{kNewSectionItem, "New Section", kNewSectionTool},
           {kOpenSectionItem, "Open Section", kOpenSectionTool},
           {kSaveSectionItem, "Save Section", kSaveSectionTool, nullptr, true},
-          {kCloseItem, "Close", nullptr}}},
+          {kCloseItem, "Close", kCloseItem}}},
         {"Define",
          {{kMaterialItem, "Material Setting", kMaterialTool},
           {kDisplaySettingItem, "Display Setting", kDisplaySettingTool},
@@ -76,7 +76,7 @@ const std::vector<Menu>& menu_bar() {
          {{kAnalysisItem, "P-M Curve Analysis", kAnalysisButton},
           {kImportLoadingItem, "Import Loading", kLoadTool, nullptr, true},
           {kShowTableItem, "Show Table", kExportDataTool}}},
-        {"Help", {{kAboutItem, "About NUV-Section", kAboutItem}, {kHelpItem, "Help", nullptr}}},
+        {"Help", {{kAboutItem, "About NUV-Section", kAboutItem}, {kHelpItem, "Help", kHelpItem}}},
     };
     return menus;
 }
@@ -125,7 +125,8 @@ MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, QWidget* parent
     windows_ = std::make_unique<SecondaryWindows>(this, WindowContext{model_, results_, dialogs_, [this] {
                                                       fit_view();
                                                       redraw();
-                                                  }});
+                                                  },
+                                                                                        [this] { redraw(); }});
     qApp->installEventFilter(this);
     redraw();
 }
@@ -181,11 +182,9 @@ void MainWindow::build_menus() {
             QAction* action = m->addAction(item.caption);
             action->setObjectName(item.name);
             if (item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
-            if (item.target) {
-                const QString name = item.name, target = item.target;
-                if (name != target) commands_[name] = [this, target] { run(target); };
-                connect(action, &QAction::triggered, this, [this, name] { run(name); });
-            }
+            const QString name = item.name, target = item.target;
+            if (name != target) commands_[name] = [this, target] { run(target); };
+            connect(action, &QAction::triggered, this, [this, name] { run(name); });
             if (item.separator_after) m->addSeparator();
         }
     }
@@ -231,6 +230,12 @@ void MainWindow::run(const QString& control) {
         messages_.message(failure_text(e));
     }
     if (--running_ == 0) messages_.show_pending(dialogs_);
+}
+
+QStringList MainWindow::command_names() const {
+    QStringList names;
+    for (const auto& entry : commands_) names << entry.first;
+    return names;
 }
 
 void MainWindow::redraw() {

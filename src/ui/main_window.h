@@ -4,6 +4,7 @@
 // the two status bars, and routes every command.
 
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,6 +46,8 @@ public:
     // the command ends. A name with no command is a bug: it is reported as
     // an internal error.
     void run(const QString& control);
+    // The names every command is registered under.
+    QStringList command_names() const;
 
     // Repaints the whole section and refreshes the count panels.
     void redraw();

@@ -5,6 +5,7 @@
 
 #include "exchange/xtract_file.h"
 #include "model/properties.h"
+#include "model/rebar_edits.h"
 #include "model/rebar_tools.h"
 #include "ui/command_failure.h"
 #include "ui/command_panel.h"
@@ -14,6 +15,10 @@
 #include "view/view_transform.h"
 
 namespace nuv {
+
+namespace {
+constexpr const char* kNoHelp = "No help file comes with this program: the README beside it describes the commands.";
+}  // namespace
 
 void MainWindow::register_commands() {
     using namespace names;
@@ -61,6 +66,21 @@ void MainWindow::register_commands() {
         if (model_.SEL_BAR.count == 2) show_window(kLineRebarsWindow);
     };
     c[kMoveRebarsButton] = shows(kMoveRebarsWindow);
+    c[kAlignXButton] = [this] {
+        if (model_.SEL_BAR.count == 0) return;
+        align_rebars_x(model_);
+        redraw();
+    };
+    c[kAlignYButton] = [this] {
+        if (model_.SEL_BAR.count == 0) return;
+        align_rebars_y(model_);
+        redraw();
+    };
+    c[kAlignDirButton] = [this] {
+        if (model_.SEL_BAR.count < 3) return;
+        align_rebars_dir(model_);
+        redraw();
+    };
 
     // "Mesh" tab.
     c[kSelectMeshesButton] = [this] {
@@ -78,7 +98,6 @@ void MainWindow::register_commands() {
     c[kBuildCompositeTool] = shows(kCompositeSectionWindow);
     c[kGeneralSettingTool] = shows(kGeneralSettingWindow);
     c[kMaterialTool] = shows(kMaterialWindow);
-    c[kPrinterSettingTool] = shows(kPrinterSettingWindow);
     c[kMoveViewTool] = [this] { set_mode(kModeMoveView, "Move View"); };
     c[kZoomFitTool] = [this] {
         CALC_STEEL_SECTION_AREA(model_);
@@ -108,7 +127,6 @@ void MainWindow::register_commands() {
     c[kOpenSeesTool] = shows(kOpenSeesWindow);
     c[kAnalysisTool] = runs(kAnalysisButton);
     c[kMomentCurvatureTool] = shows(kMomentCurvatureWindow);
-    c[kPmmSurfaceTool] = shows(kPmmSurfaceWindow);
     c[kLoadTool] = shows(kLoadWindow);
     c[kExportDataTool] = shows(kExportDataWindow);
     c[kSelectRebarsTool] = runs(kSelectRebarsButton);
@@ -125,10 +143,12 @@ void MainWindow::register_commands() {
     c[kSelectFibersItem] = [this] { run(panel_->mesh_tab_active() ? kSelectMeshesButton : kSelectRebarsButton); };
     c[kAssignPropertiesItem] = [this] { run(panel_->mesh_tab_active() ? kAssignMeshTypeButton : kAssignRebarButton); };
     c[kAboutItem] = shows(kAboutWindow);
+    c[kHelpItem] = [this] { messages_.message(kNoHelp); };
+    c[kCloseItem] = [this] { close(); };
 
     // Controls whose commands come with features not built yet say so: a
-    // click that does nothing reads as broken.
-    for (const char* control : {kAlignXButton, kAlignYButton, kAlignDirButton})
+    // click that does nothing reads as broken, an empty window too.
+    for (const char* control : {kPrinterSettingTool, kPmmSurfaceTool})
         c[control] = [this] { messages_.message(kNotAvailableYet); };
 }
 

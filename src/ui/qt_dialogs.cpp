@@ -30,33 +30,43 @@ QString qt_file_filter(const std::string& filter) {
     return filters.join(";;");
 }
 
+QWidget* QtUserDialogs::over() const {
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : parent_;
+}
+
 bool QtUserDialogs::ask_yes_no(const std::string& question) {
-    return QMessageBox::question(parent_, title(), QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(over(), title(), QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtUserDialogs::show_message(const std::string& text) {
-    QMessageBox::information(parent_, title(), QString::fromStdString(text));
+    QMessageBox::information(over(), title(), QString::fromStdString(text));
 }
 
 std::optional<std::string> QtUserDialogs::open_file_name(const std::string& filter) {
-    return chosen(QFileDialog::getOpenFileName(parent_, QString(), QString(), qt_file_filter(filter)));
+    return chosen(QFileDialog::getOpenFileName(over(), QString(), QString(), qt_file_filter(filter)));
 }
 
 std::optional<std::string> QtUserDialogs::save_file_name(const std::string& filter) {
     // The name is used exactly as chosen: no extension is added.
-    return chosen(QFileDialog::getSaveFileName(parent_, QString(), QString(), qt_file_filter(filter)));
+    return chosen(QFileDialog::getSaveFileName(over(), QString(), QString(), qt_file_filter(filter)));
+}
+
+std::optional<std::string> QtUserDialogs::any_file_name(const std::string& filter) {
+    return chosen(QFileDialog::getSaveFileName(over(), QString(), QString(), qt_file_filter(filter), nullptr,
+                                               QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<Color> QtUserDialogs::choose_color(const Color& initial) {
-    const QColor c = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), parent_);
+    const QColor c = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), over());
     if (!c.isValid()) return std::nullopt;
     return Color{c.red(), c.green(), c.blue()};
 }
 
 bool QtUserDialogs::printer_setup() {
     QPrinter printer;
-    QPrintDialog dialog(&printer, parent_);
+    QPrintDialog dialog(&printer, over());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -16,11 +16,16 @@ public:
     void show_message(const std::string& text) override;
     std::optional<std::string> open_file_name(const std::string& filter) override;
     std::optional<std::string> save_file_name(const std::string& filter) override;
+    std::optional<std::string> any_file_name(const std::string& filter) override;
     std::optional<Color> choose_color(const Color& initial) override;
     bool printer_setup() override;
     void show_document(const std::string& path) override;
 
 private:
+    // The window the user is working in, so a box appears over the window
+    // that raised it; the owner when no window of the program is active.
+    QWidget* over() const;
+
     QWidget* parent_;
 };
 

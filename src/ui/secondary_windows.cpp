@@ -1,17 +1,27 @@
 #include "ui/secondary_windows.h"
 
+#include <QLayout>
+#include <QScreen>
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/about_window.h"
 #include "ui/analysis_window.h"
 #include "ui/load_dialog.h"
 #include "ui/composite_section_window.h"
+#include "ui/display_setting_window.h"
 #include "ui/export_data_window.h"
+#include "ui/general_setting_window.h"
+#include "ui/line_rebars_window.h"
 #include "ui/material_window.h"
+#include "ui/mesh_material_window.h"
+#include "ui/mesh_type_window.h"
 #include "ui/moment_curvature_window.h"
+#include "ui/move_rebars_window.h"
 #include "ui/object_names.h"
 #include "ui/opening_window.h"
 #include "ui/opensees_window.h"
+#include "ui/rebar_diameter_window.h"
 #include "ui/splash_window.h"
 #include "ui/steel_section_window.h"
 #include "ui/typical_section_window.h"
@@ -61,7 +71,14 @@ QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext
     if (name == names::kTypicalSectionWindow) return new TypicalSectionWindow(context, owner);
     if (name == names::kAnalysisWindow) return new AnalysisWindow(context, owner);
     if (name == names::kMaterialWindow) return new MaterialWindow(context, owner);
+    if (name == names::kDisplaySettingWindow) return new DisplaySettingWindow(context, owner);
+    if (name == names::kRebarDiameterWindow) return new RebarDiameterWindow(context, owner);
+    if (name == names::kMoveRebarsWindow) return new MoveRebarsWindow(context, owner);
+    if (name == names::kGeneralSettingWindow) return new GeneralSettingWindow(context, owner);
     if (name == names::kLoadWindow) return new LoadDialog(context, owner);
+    if (name == names::kLineRebarsWindow) return new LineRebarsWindow(context, owner);
+    if (name == names::kMeshTypeWindow) return new MeshTypeWindow(context, owner);
+    if (name == names::kMeshMaterialWindow) return new MeshMaterialWindow(context, owner);
     if (name == names::kSteelSectionWindow) return new SteelSectionWindow(context, owner);
     if (name == names::kMomentCurvatureWindow) return new MomentCurvatureWindow(context, owner);
     if (name == names::kCompositeSectionWindow) return new CompositeSectionWindow(context, owner);
@@ -74,6 +91,28 @@ QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext
     if (name == names::kAboutWindow) return new AboutWindow(owner);
     if (name == names::kSplashWindow) return new SplashWindow(owner);
     return captioned_window(c, owner);
+}
+
+constexpr char kPlaced[] = "nuvPlaced";
+
+// The first time a window is shown it is laid out, centred on its owner and
+// kept inside the owner's screen (its top-left corner first, when it is the
+// larger); afterwards it opens where the user left it.
+void place_first_time(QWidget* w) {
+    // The size show() would give it: a window never sized takes its layout's.
+    w->ensurePolished();
+    if (w->layout()) w->layout()->activate();
+    if (!w->testAttribute(Qt::WA_Resized)) w->adjustSize();
+    QWidget* owner = w->parentWidget();
+    if (!owner) return;
+    const QSize size = w->size();
+    QPoint top_left = owner->geometry().center() - QPoint(size.width() / 2, size.height() / 2);
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        top_left.setX(std::max(room.left(), std::min(top_left.x(), room.right() + 1 - size.width())));
+        top_left.setY(std::max(room.top(), std::min(top_left.y(), room.bottom() + 1 - size.height())));
+    }
+    w->move(top_left);
 }
 
 }  // namespace
@@ -98,7 +137,10 @@ QWidget* SecondaryWindows::find(const QString& name) const {
 void SecondaryWindows::show(const QString& name) const {
     QWidget* w = find(name);
     if (!w) throw std::logic_error("there is no window " + name.toStdString());
-    if (w->parentWidget()) w->move(w->parentWidget()->geometry().center() - w->rect().center());
+    if (!w->property(kPlaced).toBool()) {
+        place_first_time(w);
+        w->setProperty(kPlaced, true);
+    }
     w->show();
     w->raise();
     w->activateWindow();

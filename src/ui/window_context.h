@@ -16,6 +16,7 @@ struct WindowContext {
     AnalysisResults& results;
     UserDialogs& dialogs;
     std::function<void()> section_changed;  // fits the view and redraws
+    std::function<void()> redraw;           // repaints, keeping the view
 };
 
 // Runs a window's command; a failure (a box that is not a number, a value

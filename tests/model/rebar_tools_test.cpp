@@ -1,4 +1,5 @@
 #include "model/rebar_tools.h"
+#include "model/remove_repeated_rebars.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Open, Save and mesh a section from the main window.
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,7 +79,9 @@ private slots:
         Model& m = f.model();
         const QImage before = f.view()->picture();
         const std::string bad = column_file(dir, "bad.sec", "PT,3,0.00000,500.00000", "PT,3,zero,500.00000");
-        f.dialogs.file_names = {bad, std::string(dir.filePath("missing.sec").toStdString())};
+        // A name the open dialog takes but that cannot be read: a folder.
+        QDir(dir.path()).mkdir("folder.sec");
+        f.dialogs.file_names = {bad, std::string(dir.filePath("folder.sec").toStdString())};
         for (int attempt = 0; attempt < 2; ++attempt) {
             f.window->run(names::kOpenSectionTool);
             QCOMPARE(f.dialogs.messages.size(), size_t(attempt + 1));
