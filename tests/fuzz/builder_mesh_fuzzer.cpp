@@ -1,8 +1,9 @@
 // The builders and the mesher on fuzzed box texts and mesh sizes: one to
 // three builds (typical, steel, composite, opening) on one model, then a
 // mesh. A refused build or mesh leaves the model as it was; a mesh gives
-// finite fibres of no negative area, triangles that do not overlap and, in
-// a convex outline holding every node, no more concrete than the outline.
+// finite fibres of no negative area and finite section areas, triangles
+// that do not overlap and, in a convex outline holding every node, no more
+// concrete than the outline.
 //
 // NUV_FUZZ_SKIP_AREA_CHECKS=1 leaves out the two area sums (overlap and
 // concrete), for runs that must look past a known triangulator fault.
@@ -62,36 +63,49 @@ std::string box_text(const std::string& text, FuzzedDataProvider& in) {
     }
 }
 
-void fill(BuilderInput& boxes, FuzzedDataProvider& in) {
+// NUV_FUZZ_VERBOSE=1 prints what an input builds and meshes, to turn a
+// finding into a test.
+bool verbose() {
+    static const bool on = std::getenv("NUV_FUZZ_VERBOSE") != nullptr;
+    return on;
+}
+
+void fill(BuilderInput& boxes, int shape, FuzzedDataProvider& in) {
     std::vector<std::string> names;
     for (const BuilderBox& b : boxes.boxes()) names.push_back(b.name);
     for (const std::string& name : names) boxes.set(name, box_text(boxes.text(name), in));
+    if (!verbose()) return;
+    std::fprintf(stderr, " shape %d:", shape);
+    for (const BuilderBox& b : boxes.boxes()) std::fprintf(stderr, " %s=[%s]", b.name.c_str(), b.text.c_str());
+    std::fprintf(stderr, "\n");
 }
 
 void build_one(Model& m, FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange(0, 3)) {
+    const int builder = in.ConsumeIntegralInRange(0, 3);
+    if (verbose()) std::fprintf(stderr, "builder %d", builder);
+    switch (builder) {
     case 0: {
         TypicalSectionInput input = typical_section_defaults(in.ConsumeIntegralInRange(0, kTypicalShapeCount - 1));
-        fill(input.boxes, in);
+        fill(input.boxes, input.shape, in);
         build_typical_section(m, input);
         break;
     }
     case 1: {
         SteelSectionInput input = steel_section_defaults(in.ConsumeIntegralInRange(0, kSteelShapeCount - 1));
-        fill(input.boxes, in);
+        fill(input.boxes, input.shape, in);
         build_steel_section(m, input);
         break;
     }
     case 2: {
         CompositeSectionInput input =
             composite_section_defaults(in.ConsumeIntegralInRange(0, kCompositeTypeCount - 1));
-        fill(input.boxes, in);
+        fill(input.boxes, input.type, in);
         build_composite_section(m, input);
         break;
     }
     default: {
         OpeningInput input = opening_defaults(in.ConsumeIntegralInRange(0, kOpeningShapeCount - 1));
-        fill(input.boxes, in);
+        fill(input.boxes, input.shape, in);
         build_opening(m, input);
         break;
     }
@@ -166,6 +180,9 @@ void check_mesh(const Model& m) {
                         std::to_string(f.X) + ", " + std::to_string(f.Y));
         if (f.TY == kCoreConcrete || f.TY == kCoverConcrete) concrete += f.AREA;
     }
+    fuzz::check(std::isfinite(m.SEC_AREA) && std::isfinite(m.STEEL_AREA) && std::isfinite(m.REBAR_AREA),
+                "section areas " + std::to_string(m.SEC_AREA) + ", " + std::to_string(m.STEEL_AREA) + ", " +
+                    std::to_string(m.REBAR_AREA));
     if (std::getenv("NUV_FUZZ_SKIP_AREA_CHECKS")) return;
 
     // Rounding in sums of slivers scales with the section, not with its area.
@@ -203,6 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const std::string size_text = mesh_size_text(m, in);
+    if (verbose()) std::fprintf(stderr, "mesh size [%s]\n", size_text.c_str());
     if (!small_enough(m, size_text)) return 0;
     const Model before = m;
     const std::string before_dump = fuzz::dump_model(m);
