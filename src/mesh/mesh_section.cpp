@@ -5,8 +5,10 @@
 
 #include "common/format.h"
 #include "common/parse.h"
+#include "mesh/delaunay.h"
 #include "mesh/mesh_fibres.h"
 #include "mesh/mesh_nodes.h"
+#include "mesh/predicates.h"
 #include "model/materials.h"
 #include "model/properties.h"
 #include "model/section_extents.h"
@@ -39,6 +41,30 @@ std::string smallest_mesh_size(const Model& m, double too_small) {
     return two_digits_up(hi);
 }
 
+// The triangulator leaves out a point its exact tests cannot take, so a
+// section with such a vertex is refused rather than meshed without it. The
+// text names the first one; it is empty when there is none.
+std::string untriangulable_vertex(const Model& m) {
+    const auto find = [](const TPOLYSHAPE& p, const std::string& what) -> std::string {
+        for (int i = 0; i < p.NPOINT && i < static_cast<int>(p.PT.size()); ++i) {
+            const TPOS& q = p.PT[i];
+            if (triangulable({q.X, q.Y})) continue;
+            return what + " has a vertex at (" + format_code("%0.3E", q.X) + ", " + format_code("%0.3E", q.Y) +
+                   "); the mesher takes coordinates that are 0 or between " +
+                   format_code("%0.0E", kMinExactCoordinate) + " and " + format_code("%0.0E", kMaxExactCoordinate) +
+                   " in size.";
+        }
+        return "";
+    };
+    std::string found = find(m.CONC_POLY, "The outline");
+    for (int k = 1; found.empty() && k <= m.NREBARPOLY; ++k)
+        found = find(m.REBAR_POLY[k], "Core polyline " + format_int(k));
+    for (int k = 1; found.empty() && k <= m.NSTEELSEC; ++k)
+        found = find(m.STEEL_SEC[k], "Steel section " + format_int(k));
+    for (int k = 1; found.empty() && k <= m.NOPENING; ++k) found = find(m.OPEN_SEC[k], "Opening " + format_int(k));
+    return found;
+}
+
 }  // namespace
 
 double parse_mesh_size(const std::string& text) {
@@ -52,13 +78,25 @@ void mesh_section(Model& m, const std::string& mesh_size_text, Messages& message
     // Every fibre takes its material from a grade choice; none may be left
     // without a stress law.
     if (const std::string missing = missing_grade_entry(m); !missing.empty()) throw MeshRefused(missing);
+    if (const std::string far = untriangulable_vertex(m); !far.empty()) throw MeshRefused(far);
+    // The estimate needs this section's extents; a refusal puts the earlier
+    // ones back, so that it changes nothing.
+    const double earlier[] = {m.XMIN, m.XMAX, m.YMIN, m.YMAX, m.STEEL_CX, m.STEEL_CY};
     CALC_SECTION_EXTENTS(m);
     const double nodes = planned_node_count(m, size);
-    if (!(nodes <= kMaxMeshNodes))
-        throw MeshSizeError("Mesh Size " + trim(mesh_size_text) + " would make about " +
-                            format_code("%0.2E", 2.0 * nodes) + " fibres, more than " +
-                            format_int(static_cast<long long>(2 * kMaxMeshNodes)) +
-                            "; the smallest Mesh Size for this section is " + smallest_mesh_size(m, size));
+    if (!(nodes <= kMaxMeshNodes)) {
+        const std::string refusal = "Mesh Size " + trim(mesh_size_text) + " would make about " +
+                                    format_code("%0.2E", 2.0 * nodes) + " fibres, more than " +
+                                    format_int(static_cast<long long>(2 * kMaxMeshNodes)) +
+                                    "; the smallest Mesh Size for this section is " + smallest_mesh_size(m, size);
+        m.XMIN = earlier[0];
+        m.XMAX = earlier[1];
+        m.YMIN = earlier[2];
+        m.YMAX = earlier[3];
+        m.STEEL_CX = earlier[4];
+        m.STEEL_CY = earlier[5];
+        throw MeshSizeError(refusal);
+    }
     CLEAR_MESH(m);
     m.MESH_SIZE_TEXT = mesh_size_text;
     m.MESH_SIZE_INPUT = size;

@@ -27,11 +27,13 @@ public:
 double parse_mesh_size(const std::string& text);
 
 // Meshes the section at the typed mesh size; the view is left as it is. A
-// text that is not a positive number, or a grade choice without an entry in
-// its material table, is refused before anything changes, so the previous
-// mesh stays. So does a size so fine that the section would get more
-// than about two million fibres: MeshSizeError names the smallest size
-// allowed. Warnings of the triangulator go to `messages`.
+// text that is not a positive number, a grade choice without an entry in
+// its material table, or a polygon vertex the triangulator cannot take
+// (mesh/predicates.h: beyond 1e30 or nearer 0 than 1e-50 without being 0)
+// is refused before anything changes, so the previous mesh stays. So does
+// a size so fine that the section would get more than about two million
+// fibres: MeshSizeError names the smallest size allowed. Warnings of the
+// triangulator go to `messages`.
 void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages);
 
 }  // namespace nuv

@@ -2,10 +2,10 @@
 // three builds (typical, steel, composite, opening) on one model, then a
 // mesh. A refused build or mesh leaves the model as it was; a mesh gives
 // finite fibres of no negative area and finite section areas, triangles
-// that do not overlap and, in a convex outline holding every node, no more
-// concrete than the outline.
+// that cover the nodes' hull exactly once and, in a convex outline holding
+// every node, no more concrete than the outline.
 //
-// NUV_FUZZ_SKIP_AREA_CHECKS=1 leaves out the two area sums (overlap and
+// NUV_FUZZ_SKIP_AREA_CHECKS=1 leaves out the two area sums (hull cover and
 // concrete), for runs that must look past a known triangulator fault.
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +36,9 @@ namespace {
 
 // Finer meshes only take longer; the coarse ones reach the same code.
 constexpr double kMaxNodes = 20000;
+// Sizes this fine lie far beyond what the mesher takes: it must refuse them
+// at once and change nothing.
+constexpr double kRefusedNodes = 1e8;
 // Sums of many triangle areas differ from the exact one by rounding only.
 constexpr double kAreaTolerance = 1e-9;
 
@@ -112,28 +114,32 @@ void build_one(Model& m, FuzzedDataProvider& in) {
     }
 }
 
-// A size of 1 to 200 divisions of the section's larger side, or any text.
+// A size of 1 to 200 divisions of the section's larger side, a size far
+// too fine, or any text.
 std::string mesh_size_text(const Model& m, FuzzedDataProvider& in) {
-    if (in.ConsumeIntegralInRange(0, 7) == 7) return in.ConsumeRandomLengthString(16);
+    const int kind = in.ConsumeIntegralInRange(0, 7);
+    if (kind == 7) return in.ConsumeRandomLengthString(16);
     Model probe = m;
     CALC_SECTION_EXTENTS(probe);
     const double span = std::max(probe.XMAX - probe.XMIN, probe.YMAX - probe.YMIN);
+    if (kind == 6) return number_text(span * 1e-6, "%.6g");
     const double size = span / in.ConsumeIntegralInRange(1, 200) * (1.0 + in.ConsumeIntegralInRange(0, 99) / 100.0);
     return number_text(size > 0.0 ? size : 100.0, "%.6g");
 }
 
-// Whether meshing at this text stays small enough to fuzz; texts the mesher
-// refuses are always worth a try.
-bool small_enough(const Model& m, const std::string& size_text) {
+// Whether meshing at this text is quick: a mesh of few nodes, or a text
+// the mesher refuses.
+bool quick_to_mesh(const Model& m, const std::string& size_text) {
     Model probe = m;
     double size = 0.0;
     try {
         size = parse_mesh_size(size_text);
-    } catch (const std::runtime_error&) {
+    } catch (const UserError&) {
         return true;
     }
     CALC_SECTION_EXTENTS(probe);
-    return planned_node_count(probe, size) <= kMaxNodes;
+    const double nodes = planned_node_count(probe, size);
+    return nodes <= kMaxNodes || nodes > kRefusedNodes;
 }
 
 // Twice the signed area (shoelace) of points[0..n-1].
@@ -191,9 +197,9 @@ void check_mesh(const Model& m) {
     double triangles = 0.0;
     for (int j = 1; j <= m.NSHELL; ++j) triangles += m.SHELL[j].AREA;
     const double hull = hull_area(m);
-    fuzz::check(triangles <= hull * (1.0 + kAreaTolerance) + slack,
-                "triangles overlap: their areas sum to " + std::to_string(triangles) + ", the nodes' hull is " +
-                    std::to_string(hull));
+    fuzz::check(std::fabs(triangles - hull) <= hull * kAreaTolerance + slack,
+                "the triangles do not cover the nodes' hull once: their areas sum to " + std::to_string(triangles) +
+                    ", the hull's is " + std::to_string(hull));
     // A triangle's centroid picks its material, so concrete spills over an
     // outline that triangles straddle: past a re-entrant corner or towards
     // steel outside it. Nothing straddles when the nodes' hull is the outline.
@@ -214,20 +220,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string before_dump = fuzz::dump_model(m);
         try {
             build_one(m, in);
-        } catch (const std::runtime_error&) {
+        } catch (const UserError&) {
             fuzz::check_unchanged(m, before, before_dump, "a refused build changed the model");
         }
     }
 
     const std::string size_text = mesh_size_text(m, in);
     if (verbose()) std::fprintf(stderr, "mesh size [%s]\n", size_text.c_str());
-    if (!small_enough(m, size_text)) return 0;
+    if (!quick_to_mesh(m, size_text)) return 0;
     const Model before = m;
     const std::string before_dump = fuzz::dump_model(m);
     NullMessages quiet;
     try {
         mesh_section(m, size_text, quiet);
-    } catch (const std::runtime_error&) {
+    } catch (const UserError&) {
         fuzz::check_unchanged(m, before, before_dump, "a refused mesh changed the model");
         return 0;
     }
