@@ -153,7 +153,8 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
     // within its 1 % of the axial force, and finds no point farther out
     // (its moments shrink towards 0).
     const AxialRange range = axial_range(ws.section, load_fraction_limit(m.SEC_KIND));
-    const bool outside = ws.solver == SolverKind::kFast && !range.contains(AXIAL_FORCE);
+    const bool outside =
+        ws.solver == SolverKind::kFast && !range.contains(AXIAL_FORCE) && !singular_section(ws.section);
     const std::optional<Vector3> end = range.nearest_end(AXIAL_FORCE, 0.01);
     for (int i = 0; i <= steps; ++i) {
         const double theta = static_cast<double>(i * 360LL) / steps;

@@ -68,7 +68,7 @@ MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSetting
             // search takes that plane within its 1 % of the axial force,
             // and finds no state farther out (its moment shrinks to 0).
             const AxialRange range = axial_range(ws.section, limit_at(eps_i));
-            if (settings.axial_force > 0.0 && !range.contains(settings.axial_force)) {
+            if (settings.axial_force > 0.0 && !range.contains(settings.axial_force) && !singular_section(ws.section)) {
                 const std::optional<Vector3> end = range.nearest_end(settings.axial_force, 0.01);
                 if (!end) c.unconverged.push_back(i);
                 c.MPHI_M[i] = end ? std::fabs(dir_mx * (*end)[2] + dir_my * (*end)[3]) / kMomentFactor : 0.0;

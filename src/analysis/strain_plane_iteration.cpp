@@ -76,13 +76,4 @@ void write_solve_state(Model& m, const AnalysisWorkingSet& ws, const PlaneEvalua
     CALC_CFIB_EPS(m, at.unscaled);
 }
 
-SolveResult iterate_strain_plane(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit,
-                                          Messages& msgs) {
-    start_solve(m, ws, msgs);
-    PlaneEvaluation at;
-    const SolveResult r = plain_iterations(ws, limit, kIterationLimit, false, at);
-    write_solve_state(m, ws, at);
-    return r;
-}
-
 }  // namespace nuv

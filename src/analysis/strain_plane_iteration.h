@@ -56,9 +56,4 @@ SolveResult plain_iterations(AnalysisWorkingSet& ws, const StrainLimit& limit, i
 // for at.unscaled.
 void write_solve_state(Model& m, const AnalysisWorkingSet& ws, const PlaneEvaluation& at);
 
-// The plain solve from the reference load in ws.L (N, N·mm): at most
-// 1000 passes, the last iterate whether R fell below 1e-4 or not.
-SolveResult iterate_strain_plane(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit,
-                                          Messages& msgs);
-
 }  // namespace nuv

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/gaussj.h"
 #include "analysis/load_fraction.h"
 #include "analysis/section_response.h"
 #include "analysis/surface_newton.h"
@@ -111,6 +112,17 @@ AxialRange axial_range(const PackedSection& sec, const StrainLimit& limit) {
         range.stretched[3] -= force * sec.y[k];
     }
     return range;
+}
+
+bool singular_section(const PackedSection& sec) {
+    Matrix3 inverse = sec.stiffness;
+    Vector3 b{};
+    NullMessages quiet;
+    GAUSSJ(inverse, 3, b, quiet);
+    for (int p = 1; p <= 3; ++p)
+        for (int q = 1; q <= 3; ++q)
+            if (!std::isfinite(inverse[p][q])) return true;
+    return false;
 }
 
 SolveResult solve_tension_capacity(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs) {

@@ -56,6 +56,10 @@ struct AxialRange {
 };
 AxialRange axial_range(const PackedSection& sec, const StrainLimit& limit);
 
+// Whether the section's elastic stiffness has no inverse: every solve on it
+// then gives numbers that are not finite, and no shortcut may hide that.
+bool singular_section(const PackedSection& sec);
+
 // At the tension capacity the section has one state only: every steel fibre
 // yielded in tension and the concrete cracked, the plane stretched
 // uniformly to the limit. Leaves that state (its resultants in ws.S and

@@ -151,7 +151,7 @@ TEST(CliAnalysisTest, ErrorsExitWithTheirStatusAndWriteNothing) {
         {{"mphi", "default", "--steps", "100001"}, cli::kExitInputError, "at most 100000 steps"},
         // Curves of a singular section are refused, not printed as numbers.
         {{"pm", one_bar}, cli::kExitInputError, "points that are not numbers"},
-        {{"mm", one_bar, "--solver", "plain"}, cli::kExitInputError, "points that are not numbers"},
+        {{"mm", one_bar}, cli::kExitInputError, "points that are not numbers"},
         {{"pmm", one_bar}, cli::kExitInputError, "points that are not numbers"},
         {{"pmm", dir.file("none.sec")}, cli::kExitInputError, "none.sec"},
         {{"mm", "default", "--solver", "newton"}, cli::kExitUsageError, "--solver must be fast or plain"},
