@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "common/format.h"
 #include "common/parse.h"
@@ -41,6 +42,14 @@ std::string smallest_mesh_size(const Model& m, double too_small) {
     return two_digits_up(hi);
 }
 
+// C's "%.NE": these coordinates lie far outside what the section data sheet
+// formats.
+std::string scientific(double v, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*E", decimals, v);
+    return text;
+}
+
 // The triangulator leaves out a point its exact tests cannot take, so a
 // section with such a vertex is refused rather than meshed without it. The
 // text names the first one; it is empty when there is none.
@@ -49,10 +58,9 @@ std::string untriangulable_vertex(const Model& m) {
         for (int i = 0; i < p.NPOINT && i < static_cast<int>(p.PT.size()); ++i) {
             const TPOS& q = p.PT[i];
             if (triangulable({q.X, q.Y})) continue;
-            return what + " has a vertex at (" + format_code("%0.3E", q.X) + ", " + format_code("%0.3E", q.Y) +
-                   "); the mesher takes coordinates that are 0 or between " +
-                   format_code("%0.0E", kMinExactCoordinate) + " and " + format_code("%0.0E", kMaxExactCoordinate) +
-                   " in size.";
+            return what + " has a vertex at (" + scientific(q.X, 3) + ", " + scientific(q.Y, 3) +
+                   "); the mesher takes coordinates that are 0 or between " + scientific(kMinExactCoordinate, 0) +
+                   " and " + scientific(kMaxExactCoordinate, 0) + " in size.";
         }
         return "";
     };

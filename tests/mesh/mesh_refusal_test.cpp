@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <utility>
@@ -59,6 +60,12 @@ TEST(MeshRefusalTest, VerticesBeyondTheTriangulatorsRangeAreRefusedAndKeepTheMes
              m.REBAR_POLY[1].PT[3].Y = -2e30;
          },
          "Core polyline 1 has a vertex at (3.650E+02, -2.000E+30)"},
+        {"outline vertex that is not a number",
+         [](Model& m) {
+             build_default_rectangle_column(m);
+             m.CONC_POLY.PT[1].Y = std::nan("");
+         },
+         "The outline has a vertex at (-4.000E+02, NAN)"},
         {"steel vertex 1e-60 off an axis",
          [](Model& m) {
              steel_box(m);
