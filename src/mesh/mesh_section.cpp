@@ -73,15 +73,49 @@ std::string untriangulable_vertex(const Model& m) {
     return found;
 }
 
-}  // namespace
+// The pipeline from the geometry to fibres, once the section and size have
+// been checked.
+void mesh_checked(Model& m, const std::string& mesh_size_text, double size, Messages& messages,
+                  const MeshProgress& progress) {
+    const auto reached = [&progress](int percent) {
+        if (progress && !progress(percent)) throw MeshCancelled();
+    };
+    reached(0);
+    CLEAR_MESH(m);
+    m.MESH_SIZE_TEXT = mesh_size_text;
+    m.MESH_SIZE_INPUT = size;
+    m.MESH_SIZE = size;
 
-double parse_mesh_size(const std::string& text) {
-    const double size = parse_double(text);
-    if (!(size > 0.0)) throw MeshSizeError("Mesh Size must be greater than 0 ('" + text + "')");
-    return size;
+    GEN_MESH_GRID_NODE(m);
+    reached(5);
+    // Sets that are not regenerated must not carry nodes of an earlier
+    // section into this mesh.
+    if (m.CONC_POLY.NPOINT > 0) GEN_MESH_CONC_LINE_NODE(m);
+    else m.NCONCNODE = 0;
+    if (m.NSTEELSEC > 0) GEN_MESH_STEEL_LINE_NODE(m);
+    else m.NSTEELNODE = 0;
+    GEN_MESH_KEY_NODE(m);
+    CHECK_MESH_POINT(m);
+    GEN_MEHS_MASS_NODE(m);
+    reached(20);
+    // Inserting the nodes takes most of the time: 20 to 80.
+    const int nodes = m.NMESHNODE;
+    SweepProgress inserted;
+    if (progress) inserted = [&](int done) { reached(20 + static_cast<int>(60LL * done / std::max(nodes, 1))); };
+    GEN_MESH_TRIANGLE(m, messages, inserted);
+    reached(80);
+    CALC_TRI_AREA(m);
+    CHECK_MESH_AREA(m);
+    reached(90);
+    GEN_USER_DEFINE_SECTION(m);
+    GEN_FIB_MAT(m);
+    CALC_AREA_RATIO(m);
+    reached(100);
 }
 
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages) {
+// mesh_section on the section itself: what a cancel interrupts is left half
+// done.
+void mesh_in_place(Model& m, const std::string& mesh_size_text, Messages& messages, const MeshProgress& progress) {
     const double size = parse_mesh_size(mesh_size_text);
     // Every fibre takes its material from a grade choice; none may be left
     // without a stress law.
@@ -105,27 +139,26 @@ void mesh_section(Model& m, const std::string& mesh_size_text, Messages& message
         m.STEEL_CY = earlier[5];
         throw MeshSizeError(refusal);
     }
-    CLEAR_MESH(m);
-    m.MESH_SIZE_TEXT = mesh_size_text;
-    m.MESH_SIZE_INPUT = size;
-    m.MESH_SIZE = size;
+    mesh_checked(m, mesh_size_text, size, messages, progress);
+}
 
-    GEN_MESH_GRID_NODE(m);
-    // Sets that are not regenerated must not carry nodes of an earlier
-    // section into this mesh.
-    if (m.CONC_POLY.NPOINT > 0) GEN_MESH_CONC_LINE_NODE(m);
-    else m.NCONCNODE = 0;
-    if (m.NSTEELSEC > 0) GEN_MESH_STEEL_LINE_NODE(m);
-    else m.NSTEELNODE = 0;
-    GEN_MESH_KEY_NODE(m);
-    CHECK_MESH_POINT(m);
-    GEN_MEHS_MASS_NODE(m);
-    GEN_MESH_TRIANGLE(m, messages);
-    CALC_TRI_AREA(m);
-    CHECK_MESH_AREA(m);
-    GEN_USER_DEFINE_SECTION(m);
-    GEN_FIB_MAT(m);
-    CALC_AREA_RATIO(m);
+}  // namespace
+
+double parse_mesh_size(const std::string& text) {
+    const double size = parse_double(text);
+    if (!(size > 0.0)) throw MeshSizeError("Mesh Size must be greater than 0 ('" + text + "')");
+    return size;
+}
+
+void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, const MeshProgress& progress) {
+    if (!progress) {
+        mesh_in_place(m, mesh_size_text, messages, progress);
+        return;
+    }
+    // A cancelled mesh must leave the section as it was: mesh a copy.
+    Model work = m;
+    mesh_in_place(work, mesh_size_text, messages, progress);
+    m = std::move(work);
 }
 
 }  // namespace nuv

@@ -2,6 +2,7 @@
 // "Fiber Section Mesh": the whole road from the section geometry to fibres,
 // control points, fibre materials and area ratios.
 
+#include <functional>
 #include <string>
 
 #include "common/user_error.h"
@@ -22,6 +23,15 @@ public:
     using MeshRefused::MeshRefused;
 };
 
+// A mesh stopped by its progress callback.
+class MeshCancelled : public UserError {
+public:
+    MeshCancelled() : UserError("Meshing cancelled; the previous mesh is kept.") {}
+};
+
+// Receives how far a mesh has come, 0 to 100; false stops it.
+using MeshProgress = std::function<bool(int percent)>;
+
 // The typed mesh size as a number. Throws ConversionError when the text is
 // not a number and MeshSizeError when it is zero or negative.
 double parse_mesh_size(const std::string& text);
@@ -34,6 +44,10 @@ double parse_mesh_size(const std::string& text);
 // a size so fine that the section would get more than about two million
 // fibres: MeshSizeError names the smallest size allowed. Warnings of the
 // triangulator go to `messages`.
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages);
+//
+// `progress`, when set, hears how far the mesh has come (0 to 100, rising);
+// when it answers false the mesh stops with MeshCancelled and the section
+// keeps its previous mesh.
+void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, const MeshProgress& progress = {});
 
 }  // namespace nuv

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "builders/opening_section.h"
 #include "builders/steel_section.h"
 #include "builders/typical_section.h"
+#include "fuzz/model_dump.h"
 #include "mesh/mesh_section.h"
 
 namespace nuv {
@@ -139,6 +141,38 @@ TEST(MeshRefusalTest, TooFineASizeKeepsTheExtentsAndTheSteelCentroid) {
         EXPECT_EQ(m.STEEL_CX, before.STEEL_CX);
         EXPECT_EQ(m.STEEL_CY, before.STEEL_CY);
         EXPECT_EQ(testing::snapshot(m), testing::snapshot(before));
+    }
+}
+
+TEST(MeshRefusalTest, ProgressRisesToAHundredAndACancelKeepsThePreviousMesh) {
+    Model m;
+    build_default_rectangle_column(m);
+    NullMessages quiet;
+    mesh_section(m, "100", quiet);
+    const Model meshed = m;
+
+    // Fine enough that the node insertion reports on its way.
+    std::vector<int> heard;
+    Model fine = m;
+    mesh_section(fine, "5", quiet, [&heard](int percent) {
+        heard.push_back(percent);
+        return true;
+    });
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), 0);
+    EXPECT_EQ(heard.back(), 100);
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    EXPECT_GT(std::count_if(heard.begin(), heard.end(), [](int p) { return p > 20 && p < 80; }), 0)
+        << "no report while inserting nodes";
+    Model plain = m;
+    mesh_section(plain, "5", quiet);
+    EXPECT_EQ(fuzz::dump_model(fine), fuzz::dump_model(plain));
+
+    for (int stop_at : {0, 20, 50, 90, 100}) {
+        SCOPED_TRACE(stop_at);
+        EXPECT_THROW(mesh_section(m, "5", quiet, [stop_at](int percent) { return percent < stop_at; }),
+                     MeshCancelled);
+        EXPECT_EQ(fuzz::dump_model(m), fuzz::dump_model(meshed));
     }
 }
 
