@@ -11,6 +11,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -191,9 +192,16 @@ void check_mesh(const Model& m) {
                     std::to_string(m.REBAR_AREA));
     if (std::getenv("NUV_FUZZ_SKIP_AREA_CHECKS")) return;
 
-    // Rounding in sums of slivers scales with the section, not with its area.
+    // Rounding in sums of slivers scales with the section, not with its area;
+    // and the areas come from products of coordinates, so a section far from
+    // the origin rounds each triangle by a few ulps of those products.
     const double span = std::max(m.XMAX - m.XMIN, m.YMAX - m.YMIN);
-    const double slack = kAreaTolerance * span * span;
+    double far_x = 0.0, far_y = 0.0;
+    for (int i = 1; i <= m.NMESHNODE; ++i) {
+        far_x = std::max(far_x, std::fabs(m.MESH_NODE[i].PX));
+        far_y = std::max(far_y, std::fabs(m.MESH_NODE[i].PY));
+    }
+    const double slack = kAreaTolerance * span * span + 8.0 * DBL_EPSILON * far_x * far_y * (m.NSHELL + m.NMESHNODE);
     double triangles = 0.0;
     for (int j = 1; j <= m.NSHELL; ++j) triangles += m.SHELL[j].AREA;
     const double hull = hull_area(m);
