@@ -6,8 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${ASAN_BUILD_DIR:-build-asan}
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
+# GCC's maybe-uninitialized analysis misfires under the address sanitizer
+# (inside <regex>), so that one warning is left out of this build.
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DNUV_BUILD_GUI=OFF -DNUV_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
+  -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer -Wno-maybe-uninitialized" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-strict_string_checks=1:detect_stack_use_after_return=1}

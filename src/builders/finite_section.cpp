@@ -24,12 +24,16 @@ bool finite(const std::vector<TPOLYSHAPE>& polys, int count) {
 }  // namespace
 
 bool section_is_finite(const Model& m) {
+    // A bar's fibre area grows with the square of its diameter; the bars'
+    // areas are summed into the section's.
+    double bar_areas = 0.0;
     for (int i = 1; i <= m.NBAR; ++i) {
         const TBAR& b = m.BAR[i];
-        if (!std::isfinite(b.X) || !std::isfinite(b.Y) || !std::isfinite(b.DB)) return false;
+        if (!std::isfinite(b.X) || !std::isfinite(b.Y)) return false;
+        bar_areas += b.DB * b.DB;
     }
-    return finite(m.CONC_POLY) && finite(m.STEEL_SEC, m.NSTEELSEC) && finite(m.OPEN_SEC, m.NOPENING) &&
-           finite(m.REBAR_POLY, m.NREBARPOLY);
+    return std::isfinite(bar_areas) && finite(m.CONC_POLY) && finite(m.STEEL_SEC, m.NSTEELSEC) &&
+           finite(m.OPEN_SEC, m.NOPENING) && finite(m.REBAR_POLY, m.NREBARPOLY);
 }
 
 void build_finite(Model& m, const std::function<void(Model&)>& build) {

@@ -9,8 +9,8 @@
 
 namespace nuv {
 
-// True when every vertex, centroid and area of the polygons and every bar
-// is a finite number.
+// True when every vertex, centroid and area of the polygons, every bar
+// position and the bars' areas, one by one and summed, are finite numbers.
 bool section_is_finite(const Model& m);
 
 // Runs `build` on a copy of m and keeps the copy when section_is_finite;

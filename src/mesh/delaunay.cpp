@@ -99,7 +99,7 @@ bool place_super_triangle(std::vector<dVertex>& v, int nvert, double scale) {
 int TDelaunay::BuildTriangles(int nvert) {
     if (!place_super_triangle(Vertex, nvert)) return 0;
     std::vector<std::pair<int, int>> open_edges;
-    const int ntri = sweep_points(Vertex, Triangle, nvert, messages_, open_edges);
+    const int ntri = sweep_points(Vertex, Triangle, nvert, messages_, open_edges, progress);
     return cover_hull_pockets(Vertex, nvert, Triangle, ntri, open_edges, messages_);
 }
 

@@ -16,6 +16,7 @@
 // triangles (mesh/hull_pockets.h), so the result covers the hull exactly
 // once (mesh/triangulation_check.h, checked in debug builds).
 
+#include <functional>
 #include <vector>
 
 #include "platform/messages.h"
@@ -50,6 +51,9 @@ bool triangulable(const dVertex& v);
 // triangulable.
 bool place_super_triangle(std::vector<dVertex>& v, int nvert, double scale = 1.0);
 
+// Receives the number of points inserted so far.
+using SweepProgress = std::function<void(int inserted)>;
+
 class TDelaunay {
 public:
     // Coincident-point warnings go to `messages`.
@@ -62,6 +66,8 @@ public:
     std::vector<dTriangle> Triangle;
     int HowMany = 0;
     int tPoints = 1;
+    // When set, hears how many of the sorted points have been inserted.
+    SweepProgress progress;
 
     // Sorts the points by x and triangulates them when there are at least
     // three; with fewer, HowMany keeps its value.

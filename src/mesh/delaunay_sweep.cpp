@@ -213,10 +213,14 @@ int InsertionSweep::finish(std::vector<std::pair<int, int>>& open_edges) {
 }  // namespace
 
 int sweep_points(const std::vector<dVertex>& v, std::vector<dTriangle>& t, int nvert, Messages& messages,
-                 std::vector<std::pair<int, int>>& open_edges) {
+                 std::vector<std::pair<int, int>>& open_edges, const SweepProgress& progress) {
+    // Often enough for a progress bar, rarely enough to cost nothing.
+    constexpr int kReportEvery = 4096;
     InsertionSweep sweep(v, t, nvert, messages);
-    for (int i = 1; i <= nvert; ++i)
+    for (int i = 1; i <= nvert; ++i) {
         if (triangulable(v[i])) sweep.insert(i);
+        if (progress && i % kReportEvery == 0) progress(i);
+    }
     return sweep.finish(open_edges);
 }
 

@@ -20,8 +20,9 @@ namespace nuv {
 // triangles left in t[1..] without its corners. `open_edges` receives the
 // edges those triangles leave without a neighbour (the triangle on their
 // right); triangles made with all corners on one row raise the
-// coincident-points message.
+// coincident-points message. `progress`, when set, hears now and then how
+// many of the nvert points have been visited.
 int sweep_points(const std::vector<dVertex>& v, std::vector<dTriangle>& t, int nvert, Messages& messages,
-                 std::vector<std::pair<int, int>>& open_edges);
+                 std::vector<std::pair<int, int>>& open_edges, const SweepProgress& progress = {});
 
 }  // namespace nuv

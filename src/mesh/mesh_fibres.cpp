@@ -21,8 +21,9 @@ TPOS fibre_origin(const Model& m) {
     return {0.0, 0.0};
 }
 
-void GEN_MESH_TRIANGLE(Model& m, Messages& messages) {
+void GEN_MESH_TRIANGLE(Model& m, Messages& messages, const SweepProgress& progress) {
     TDelaunay d(messages);
+    d.progress = progress;
     const int n = m.NMESHNODE;
     d.Vertex.resize(static_cast<size_t>(n) + 4);
     for (int i = 1; i <= n; ++i) d.Vertex[i] = {m.MESH_NODE[i].PX, m.MESH_NODE[i].PY};

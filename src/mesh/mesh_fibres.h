@@ -2,6 +2,7 @@
 // From the merged mesh nodes to triangles, their classification and the
 // fibres and control points of the section.
 
+#include "mesh/delaunay.h"
 #include "model/model.h"
 #include "platform/messages.h"
 
@@ -10,8 +11,9 @@ namespace nuv {
 // Bar fibre area factor (d^2 times this over 4).
 constexpr double kBarAreaPi = 3.14;
 
-// Triangulates MESH_NODE into SHELL, in the triangulator's order.
-void GEN_MESH_TRIANGLE(Model& m, Messages& messages);
+// Triangulates MESH_NODE into SHELL, in the triangulator's order;
+// `progress`, when set, hears how many nodes have been inserted.
+void GEN_MESH_TRIANGLE(Model& m, Messages& messages, const SweepProgress& progress = {});
 // Area of every triangle.
 void CALC_TRI_AREA(Model& m);
 // Material of every triangle from where its centroid lies: cover, then core,

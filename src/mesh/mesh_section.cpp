@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "common/format.h"
 #include "common/parse.h"
+#include "mesh/delaunay.h"
 #include "mesh/mesh_fibres.h"
 #include "mesh/mesh_nodes.h"
+#include "mesh/predicates.h"
 #include "model/materials.h"
 #include "model/properties.h"
 #include "model/section_extents.h"
@@ -39,32 +42,52 @@ std::string smallest_mesh_size(const Model& m, double too_small) {
     return two_digits_up(hi);
 }
 
-}  // namespace
-
-double parse_mesh_size(const std::string& text) {
-    const double size = parse_double(text);
-    if (!(size > 0.0)) throw MeshSizeError("Mesh Size must be greater than 0 ('" + text + "')");
-    return size;
+// C's "%.NE": these coordinates lie far outside what the section data sheet
+// formats.
+std::string scientific(double v, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*E", decimals, v);
+    return text;
 }
 
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages) {
-    const double size = parse_mesh_size(mesh_size_text);
-    // Every fibre takes its material from a grade choice; none may be left
-    // without a stress law.
-    if (const std::string missing = missing_grade_entry(m); !missing.empty()) throw MeshRefused(missing);
-    CALC_SECTION_EXTENTS(m);
-    const double nodes = planned_node_count(m, size);
-    if (!(nodes <= kMaxMeshNodes))
-        throw MeshSizeError("Mesh Size " + trim(mesh_size_text) + " would make about " +
-                            format_code("%0.2E", 2.0 * nodes) + " fibres, more than " +
-                            format_int(static_cast<long long>(2 * kMaxMeshNodes)) +
-                            "; the smallest Mesh Size for this section is " + smallest_mesh_size(m, size));
+// The triangulator leaves out a point its exact tests cannot take, so a
+// section with such a vertex is refused rather than meshed without it. The
+// text names the first one; it is empty when there is none.
+std::string untriangulable_vertex(const Model& m) {
+    const auto find = [](const TPOLYSHAPE& p, const std::string& what) -> std::string {
+        for (int i = 0; i < p.NPOINT && i < static_cast<int>(p.PT.size()); ++i) {
+            const TPOS& q = p.PT[i];
+            if (triangulable({q.X, q.Y})) continue;
+            return what + " has a vertex at (" + scientific(q.X, 3) + ", " + scientific(q.Y, 3) +
+                   "); the mesher takes coordinates that are 0 or between " + scientific(kMinExactCoordinate, 0) +
+                   " and " + scientific(kMaxExactCoordinate, 0) + " in size.";
+        }
+        return "";
+    };
+    std::string found = find(m.CONC_POLY, "The outline");
+    for (int k = 1; found.empty() && k <= m.NREBARPOLY; ++k)
+        found = find(m.REBAR_POLY[k], "Core polyline " + format_int(k));
+    for (int k = 1; found.empty() && k <= m.NSTEELSEC; ++k)
+        found = find(m.STEEL_SEC[k], "Steel section " + format_int(k));
+    for (int k = 1; found.empty() && k <= m.NOPENING; ++k) found = find(m.OPEN_SEC[k], "Opening " + format_int(k));
+    return found;
+}
+
+// The pipeline from the geometry to fibres, once the section and size have
+// been checked.
+void mesh_checked(Model& m, const std::string& mesh_size_text, double size, Messages& messages,
+                  const MeshProgress& progress) {
+    const auto reached = [&progress](int percent) {
+        if (progress && !progress(percent)) throw MeshCancelled();
+    };
+    reached(0);
     CLEAR_MESH(m);
     m.MESH_SIZE_TEXT = mesh_size_text;
     m.MESH_SIZE_INPUT = size;
     m.MESH_SIZE = size;
 
     GEN_MESH_GRID_NODE(m);
+    reached(5);
     // Sets that are not regenerated must not carry nodes of an earlier
     // section into this mesh.
     if (m.CONC_POLY.NPOINT > 0) GEN_MESH_CONC_LINE_NODE(m);
@@ -74,12 +97,68 @@ void mesh_section(Model& m, const std::string& mesh_size_text, Messages& message
     GEN_MESH_KEY_NODE(m);
     CHECK_MESH_POINT(m);
     GEN_MEHS_MASS_NODE(m);
-    GEN_MESH_TRIANGLE(m, messages);
+    reached(20);
+    // Inserting the nodes takes most of the time: 20 to 80.
+    const int nodes = m.NMESHNODE;
+    SweepProgress inserted;
+    if (progress) inserted = [&](int done) { reached(20 + static_cast<int>(60LL * done / std::max(nodes, 1))); };
+    GEN_MESH_TRIANGLE(m, messages, inserted);
+    reached(80);
     CALC_TRI_AREA(m);
     CHECK_MESH_AREA(m);
+    reached(90);
     GEN_USER_DEFINE_SECTION(m);
     GEN_FIB_MAT(m);
     CALC_AREA_RATIO(m);
+    reached(100);
+}
+
+// mesh_section on the section itself: what a cancel interrupts is left half
+// done.
+void mesh_in_place(Model& m, const std::string& mesh_size_text, Messages& messages, const MeshProgress& progress) {
+    const double size = parse_mesh_size(mesh_size_text);
+    // Every fibre takes its material from a grade choice; none may be left
+    // without a stress law.
+    if (const std::string missing = missing_grade_entry(m); !missing.empty()) throw MeshRefused(missing);
+    if (const std::string far = untriangulable_vertex(m); !far.empty()) throw MeshRefused(far);
+    // The estimate needs this section's extents; a refusal puts the earlier
+    // ones back, so that it changes nothing.
+    const double earlier[] = {m.XMIN, m.XMAX, m.YMIN, m.YMAX, m.STEEL_CX, m.STEEL_CY};
+    CALC_SECTION_EXTENTS(m);
+    const double nodes = planned_node_count(m, size);
+    if (!(nodes <= kMaxMeshNodes)) {
+        const std::string refusal = "Mesh Size " + trim(mesh_size_text) + " would make about " +
+                                    format_code("%0.2E", 2.0 * nodes) + " fibres, more than " +
+                                    format_int(static_cast<long long>(2 * kMaxMeshNodes)) +
+                                    "; the smallest Mesh Size for this section is " + smallest_mesh_size(m, size);
+        m.XMIN = earlier[0];
+        m.XMAX = earlier[1];
+        m.YMIN = earlier[2];
+        m.YMAX = earlier[3];
+        m.STEEL_CX = earlier[4];
+        m.STEEL_CY = earlier[5];
+        throw MeshSizeError(refusal);
+    }
+    mesh_checked(m, mesh_size_text, size, messages, progress);
+}
+
+}  // namespace
+
+double parse_mesh_size(const std::string& text) {
+    const double size = parse_double(text);
+    if (!(size > 0.0)) throw MeshSizeError("Mesh Size must be greater than 0 ('" + text + "')");
+    return size;
+}
+
+void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, const MeshProgress& progress) {
+    if (!progress) {
+        mesh_in_place(m, mesh_size_text, messages, progress);
+        return;
+    }
+    // A cancelled mesh must leave the section as it was: mesh a copy.
+    Model work = m;
+    mesh_in_place(work, mesh_size_text, messages, progress);
+    m = std::move(work);
 }
 
 }  // namespace nuv

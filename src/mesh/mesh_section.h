@@ -2,6 +2,7 @@
 // "Fiber Section Mesh": the whole road from the section geometry to fibres,
 // control points, fibre materials and area ratios.
 
+#include <functional>
 #include <string>
 
 #include "common/user_error.h"
@@ -22,16 +23,31 @@ public:
     using MeshRefused::MeshRefused;
 };
 
+// A mesh stopped by its progress callback.
+class MeshCancelled : public UserError {
+public:
+    MeshCancelled() : UserError("Meshing cancelled; the previous mesh is kept.") {}
+};
+
+// Receives how far a mesh has come, 0 to 100; false stops it.
+using MeshProgress = std::function<bool(int percent)>;
+
 // The typed mesh size as a number. Throws ConversionError when the text is
 // not a number and MeshSizeError when it is zero or negative.
 double parse_mesh_size(const std::string& text);
 
 // Meshes the section at the typed mesh size; the view is left as it is. A
-// text that is not a positive number, or a grade choice without an entry in
-// its material table, is refused before anything changes, so the previous
-// mesh stays. So does a size so fine that the section would get more
-// than about two million fibres: MeshSizeError names the smallest size
-// allowed. Warnings of the triangulator go to `messages`.
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages);
+// text that is not a positive number, a grade choice without an entry in
+// its material table, or a polygon vertex the triangulator cannot take
+// (mesh/predicates.h: beyond 1e30 or nearer 0 than 1e-50 without being 0)
+// is refused before anything changes, so the previous mesh stays. So does
+// a size so fine that the section would get more than about two million
+// fibres: MeshSizeError names the smallest size allowed. Warnings of the
+// triangulator go to `messages`.
+//
+// `progress`, when set, hears how far the mesh has come (0 to 100, rising);
+// when it answers false the mesh stops with MeshCancelled and the section
+// keeps its previous mesh.
+void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, const MeshProgress& progress = {});
 
 }  // namespace nuv

@@ -1,6 +1,8 @@
 // The commands that replace the section or its fibres as a whole: New, Open
 // and Save Section, and "Fiber Section Mesh".
 
+#include <QProgressDialog>
+
 #include "mesh/mesh_section.h"
 #include "model/properties.h"
 #include "model/section_file.h"
@@ -13,6 +15,8 @@ namespace nuv {
 
 namespace {
 const std::string kSectionFilter = "SectionModel|*.sec";
+// Quick meshes finish before the progress dialog would show.
+constexpr int kProgressDelayMs = 400;
 }  // namespace
 
 void MainWindow::register_file_commands() {
@@ -37,7 +41,17 @@ void MainWindow::register_file_commands() {
         save_section_file(model_, *path);
     };
     commands_[names::kMeshButton] = [this] {
-        mesh_section(model_, model_.MESH_SIZE_TEXT, messages_);
+        // Fine meshes take seconds: they show how far they are and can be
+        // stopped, keeping the previous mesh.
+        QProgressDialog progress("Meshing the section...", "Cancel", 0, 100, this);
+        progress.setObjectName(names::kMeshProgressDialog);
+        progress.setWindowTitle("Fiber Section Mesh");
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(kProgressDelayMs);
+        mesh_section(model_, model_.MESH_SIZE_TEXT, messages_, [&progress](int percent) {
+            progress.setValue(percent);  // a modal dialog takes the clicks here
+            return !progress.wasCanceled();
+        });
         fit_view();
         redraw();
         panel_->show_properties(model_);

@@ -42,6 +42,8 @@ inline constexpr char kBuildSteelButton[] = "SpeedButton4";
 inline constexpr char kBuildOpeningButton[] = "SpeedButton20";
 inline constexpr char kAnalysisButton[] = "SpeedButton2";
 inline constexpr char kMeshButton[] = "SpeedButton3";
+// Shown while a mesh runs, with its Cancel button.
+inline constexpr char kMeshProgressDialog[] = "MeshProgress";
 inline constexpr char kDeleteSectionButton[] = "SpeedButton5";
 inline constexpr char kDeleteMeshButton[] = "SpeedButton6";
 inline constexpr char kDeleteSteelButton[] = "SpeedButton7";

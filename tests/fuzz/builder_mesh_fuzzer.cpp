@@ -1,21 +1,22 @@
 // The builders and the mesher on fuzzed box texts and mesh sizes: one to
 // three builds (typical, steel, composite, opening) on one model, then a
 // mesh. A refused build or mesh leaves the model as it was; a mesh gives
-// finite fibres of no negative area, triangles that do not overlap and, in
-// a convex outline holding every node, no more concrete than the outline.
+// finite fibres of no negative area and finite section areas, triangles
+// that cover the nodes' hull exactly once and, in a convex outline holding
+// every node, no more concrete than the outline.
 //
-// NUV_FUZZ_SKIP_AREA_CHECKS=1 leaves out the two area sums (overlap and
+// NUV_FUZZ_SKIP_AREA_CHECKS=1 leaves out the two area sums (hull cover and
 // concrete), for runs that must look past a known triangulator fault.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ namespace {
 
 // Finer meshes only take longer; the coarse ones reach the same code.
 constexpr double kMaxNodes = 20000;
+// Sizes this fine lie far beyond what the mesher takes: it must refuse them
+// at once and change nothing.
+constexpr double kRefusedNodes = 1e8;
 // Sums of many triangle areas differ from the exact one by rounding only.
 constexpr double kAreaTolerance = 1e-9;
 
@@ -62,64 +66,81 @@ std::string box_text(const std::string& text, FuzzedDataProvider& in) {
     }
 }
 
-void fill(BuilderInput& boxes, FuzzedDataProvider& in) {
+// NUV_FUZZ_VERBOSE=1 prints what an input builds and meshes, to turn a
+// finding into a test.
+bool verbose() {
+    static const bool on = std::getenv("NUV_FUZZ_VERBOSE") != nullptr;
+    return on;
+}
+
+void fill(BuilderInput& boxes, int shape, FuzzedDataProvider& in) {
     std::vector<std::string> names;
     for (const BuilderBox& b : boxes.boxes()) names.push_back(b.name);
     for (const std::string& name : names) boxes.set(name, box_text(boxes.text(name), in));
+    if (!verbose()) return;
+    std::fprintf(stderr, " shape %d:", shape);
+    for (const BuilderBox& b : boxes.boxes()) std::fprintf(stderr, " %s=[%s]", b.name.c_str(), b.text.c_str());
+    std::fprintf(stderr, "\n");
 }
 
 void build_one(Model& m, FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange(0, 3)) {
+    const int builder = in.ConsumeIntegralInRange(0, 3);
+    if (verbose()) std::fprintf(stderr, "builder %d", builder);
+    switch (builder) {
     case 0: {
         TypicalSectionInput input = typical_section_defaults(in.ConsumeIntegralInRange(0, kTypicalShapeCount - 1));
-        fill(input.boxes, in);
+        fill(input.boxes, input.shape, in);
         build_typical_section(m, input);
         break;
     }
     case 1: {
         SteelSectionInput input = steel_section_defaults(in.ConsumeIntegralInRange(0, kSteelShapeCount - 1));
-        fill(input.boxes, in);
+        fill(input.boxes, input.shape, in);
         build_steel_section(m, input);
         break;
     }
     case 2: {
         CompositeSectionInput input =
             composite_section_defaults(in.ConsumeIntegralInRange(0, kCompositeTypeCount - 1));
-        fill(input.boxes, in);
+        fill(input.boxes, input.type, in);
         build_composite_section(m, input);
         break;
     }
     default: {
         OpeningInput input = opening_defaults(in.ConsumeIntegralInRange(0, kOpeningShapeCount - 1));
-        fill(input.boxes, in);
+        fill(input.boxes, input.shape, in);
         build_opening(m, input);
         break;
     }
     }
 }
 
-// A size of 1 to 200 divisions of the section's larger side, or any text.
+// A size of 1 to 200 divisions of the section's larger side, a size far
+// too fine, or any text.
 std::string mesh_size_text(const Model& m, FuzzedDataProvider& in) {
-    if (in.ConsumeIntegralInRange(0, 7) == 7) return in.ConsumeRandomLengthString(16);
+    const int kind = in.ConsumeIntegralInRange(0, 7);
+    if (kind == 7) return in.ConsumeRandomLengthString(16);
     Model probe = m;
     CALC_SECTION_EXTENTS(probe);
     const double span = std::max(probe.XMAX - probe.XMIN, probe.YMAX - probe.YMIN);
+    if (kind == 6) return number_text(span * 1e-6, "%.6g");
     const double size = span / in.ConsumeIntegralInRange(1, 200) * (1.0 + in.ConsumeIntegralInRange(0, 99) / 100.0);
     return number_text(size > 0.0 ? size : 100.0, "%.6g");
 }
 
-// Whether meshing at this text stays small enough to fuzz; texts the mesher
-// refuses are always worth a try.
-bool small_enough(const Model& m, const std::string& size_text) {
+// Whether meshing at this text is quick: a mesh of few nodes, or a text
+// the mesher refuses.
+bool quick_to_mesh(const Model& m, const std::string& size_text) {
     Model probe = m;
     double size = 0.0;
     try {
         size = parse_mesh_size(size_text);
-    } catch (const std::runtime_error&) {
+    } catch (const UserError&) {
         return true;
     }
     CALC_SECTION_EXTENTS(probe);
-    return planned_node_count(probe, size) <= kMaxNodes;
+    const double nodes = planned_node_count(probe, size);
+    return nodes <= kMaxNodes || nodes > kRefusedNodes;
 }
 
 // Twice the signed area (shoelace) of points[0..n-1].
@@ -166,17 +187,27 @@ void check_mesh(const Model& m) {
                         std::to_string(f.X) + ", " + std::to_string(f.Y));
         if (f.TY == kCoreConcrete || f.TY == kCoverConcrete) concrete += f.AREA;
     }
+    fuzz::check(std::isfinite(m.SEC_AREA) && std::isfinite(m.STEEL_AREA) && std::isfinite(m.REBAR_AREA),
+                "section areas " + std::to_string(m.SEC_AREA) + ", " + std::to_string(m.STEEL_AREA) + ", " +
+                    std::to_string(m.REBAR_AREA));
     if (std::getenv("NUV_FUZZ_SKIP_AREA_CHECKS")) return;
 
-    // Rounding in sums of slivers scales with the section, not with its area.
+    // Rounding in sums of slivers scales with the section, not with its area;
+    // and the areas come from products of coordinates, so a section far from
+    // the origin rounds each triangle by a few ulps of those products.
     const double span = std::max(m.XMAX - m.XMIN, m.YMAX - m.YMIN);
-    const double slack = kAreaTolerance * span * span;
+    double far_x = 0.0, far_y = 0.0;
+    for (int i = 1; i <= m.NMESHNODE; ++i) {
+        far_x = std::max(far_x, std::fabs(m.MESH_NODE[i].PX));
+        far_y = std::max(far_y, std::fabs(m.MESH_NODE[i].PY));
+    }
+    const double slack = kAreaTolerance * span * span + 8.0 * DBL_EPSILON * far_x * far_y * (m.NSHELL + m.NMESHNODE);
     double triangles = 0.0;
     for (int j = 1; j <= m.NSHELL; ++j) triangles += m.SHELL[j].AREA;
     const double hull = hull_area(m);
-    fuzz::check(triangles <= hull * (1.0 + kAreaTolerance) + slack,
-                "triangles overlap: their areas sum to " + std::to_string(triangles) + ", the nodes' hull is " +
-                    std::to_string(hull));
+    fuzz::check(std::fabs(triangles - hull) <= hull * kAreaTolerance + slack,
+                "the triangles do not cover the nodes' hull once: their areas sum to " + std::to_string(triangles) +
+                    ", the hull's is " + std::to_string(hull));
     // A triangle's centroid picks its material, so concrete spills over an
     // outline that triangles straddle: past a re-entrant corner or towards
     // steel outside it. Nothing straddles when the nodes' hull is the outline.
@@ -197,19 +228,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string before_dump = fuzz::dump_model(m);
         try {
             build_one(m, in);
-        } catch (const std::runtime_error&) {
+        } catch (const UserError&) {
             fuzz::check_unchanged(m, before, before_dump, "a refused build changed the model");
         }
     }
 
     const std::string size_text = mesh_size_text(m, in);
-    if (!small_enough(m, size_text)) return 0;
+    if (verbose()) std::fprintf(stderr, "mesh size [%s]\n", size_text.c_str());
+    if (!quick_to_mesh(m, size_text)) return 0;
     const Model before = m;
     const std::string before_dump = fuzz::dump_model(m);
     NullMessages quiet;
     try {
         mesh_section(m, size_text, quiet);
-    } catch (const std::runtime_error&) {
+    } catch (const UserError&) {
         fuzz::check_unchanged(m, before, before_dump, "a refused mesh changed the model");
         return 0;
     }

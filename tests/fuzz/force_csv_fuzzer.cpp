@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 
 #include "fuzz_checks.h"
 #include "model_dump.h"
@@ -17,7 +16,7 @@ void read_in(const Model& base, const std::string& base_dump, const TextLines& l
     Model m = base;
     try {
         LOAD_FORCE_CSV_FILE(m, lines, units);
-    } catch (const std::runtime_error&) {
+    } catch (const UserError&) {
         fuzz::check_unchanged(m, base, base_dump, "a refused load file changed the model");
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // What the harnesses share: fuzz bytes as file lines, a section to read
-// into, and checks that stop the run with the evidence.
+// into, and checks that stop the run with the evidence. A refusal is a
+// UserError; any other exception escapes and is a finding.
 
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "builders/typical_section.h"
+#include "common/user_error.h"
 #include "common/text_file.h"
 #include "loads/force_table.h"
 #include "loads/sample_load_file.h"

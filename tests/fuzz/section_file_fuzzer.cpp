@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 
 #include "fuzz_checks.h"
 #include "model/section_file.h"
@@ -19,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Model m = base;
     try {
         LOAD_NUV_SEC_DATA(m, lines);
-    } catch (const std::runtime_error&) {
+    } catch (const UserError&) {
         fuzz::check_unchanged(m, base, base_dump, "a refused section file changed the model");
         return 0;
     }

@@ -274,13 +274,11 @@ TEST(MeshSectionTest, MeshingTakesTheExtentsAndLeavesTheView) {
     EXPECT_EQ(m.YMAX, 500.0);
 }
 
-// Outlines a drawing may hold: a vertex that is not a number, a single
-// point, three points on a line. They mesh to little or nothing, never fail.
+// Outlines a drawing may hold: a single point, three points on a line.
+// They mesh to little or nothing, never fail. (A vertex that is not a
+// number is refused: mesh_refusal_test.cpp.)
 TEST(MeshSectionTest, DegenerateOutlinesGiveNoOrFewFibres) {
-    const double nan = std::nan("");
     const std::vector<std::vector<TPOS>> outlines = {
-        {{nan, 0}, {100, 0}, {100, 100}, {0, 100}},
-        {{0, 0}, {100, 0}, {nan, 100}, {0, 100}},
         {{5, 5}},
         {{0, 0}, {300, 0}, {600, 0}},
     };

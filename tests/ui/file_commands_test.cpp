@@ -3,8 +3,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "common/text_file.h"
 #include "ui/object_names.h"
@@ -124,6 +127,30 @@ private slots:
         f.window->run(names::kMeshTool);
         QCOMPARE(f.dialogs.messages.size(), size_t(1));
         QCOMPARE(f.model().NFIB, 5);
+    }
+
+    void cancelledMeshKeepsThePreviousMesh() {
+        WindowFixture f;
+        f.build_section();
+        f.window->run(names::kMeshButton);
+        const int nfib = f.model().NFIB;
+        const double size = f.model().MESH_SIZE;
+        // Some 400,000 fibres: seconds of work, long enough to show the dialog.
+        f.window->findChild<QLineEdit*>(names::kMeshSizeBox)->setText("1.5");
+        bool shown = false;
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [&] {
+            auto* dialog = f.window->findChild<QProgressDialog*>(names::kMeshProgressDialog);
+            if (!dialog || !dialog->isVisible()) return;
+            shown = true;
+            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        cancel.start(20);
+        f.window->run(names::kMeshButton);
+        QVERIFY(shown);
+        QCOMPARE(f.dialogs.messages, std::vector<std::string>{"Meshing cancelled; the previous mesh is kept."});
+        QCOMPARE(f.model().NFIB, nfib);
+        QCOMPARE(f.model().MESH_SIZE, size);
     }
 };
 
