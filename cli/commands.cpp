@@ -14,6 +14,7 @@ const std::vector<Command>& commands() {
         {"pmm", "print the PMM surface of a section", pmm_usage(), run_pmm},
         {"check", "check a section against load combinations", check_usage(), run_check},
         {"export", "write a section for XTRACT or OpenSees", export_usage(), run_export},
+        {"report", "write a printed report (PDF) or its text", report_usage(), run_report},
         {"sample-loads", "write the sample load file", sample_loads_usage(), run_sample_loads},
     };
     return table;

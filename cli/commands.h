@@ -34,6 +34,9 @@ int run_check(CommandContext& ctx);
 std::string export_usage();
 int run_export(CommandContext& ctx);
 
+std::string report_usage();
+int run_report(CommandContext& ctx);
+
 std::string sample_loads_usage();
 int run_sample_loads(CommandContext& ctx);
 

@@ -66,22 +66,24 @@ TextReport prepare_text_report(Model& m, AnalysisWorkingSet& ws, const ReportInp
                                AnalysisResults& results) {
     const TypedBoxes boxes = read_boxes(inputs);
     set_sec_kind(m);
-    TextReport REPORT_LIST;
+    TextReport r;
     const double angles[3] = {0.0, 90.0, boxes.angle};
     for (int i = 0; i < 3; ++i) {
         results.pm = RUN_PM_CURVE_ANALYSIS(m, ws, angles[i], msgs);
-        REPORT_LIST[i] = GEN_PM_analysis_result(*results.pm, angles[i]);
+        r.REPORT_LIST[i] = GEN_PM_analysis_result(*results.pm, angles[i]);
+        r.finite = r.finite && results.pm->finite();
     }
     results.mm = RUN_MM_CURVE_ANALYSIS(m, ws, boxes.axial_force, msgs);
-    REPORT_LIST[3] = GEN_MM_analysis_result(*results.mm, boxes.axial_force);
-    return REPORT_LIST;
+    r.REPORT_LIST[3] = GEN_MM_analysis_result(*results.mm, boxes.axial_force);
+    r.finite = r.finite && results.mm->finite();
+    return r;
 }
 
-void print_text_report(PrintJob& job, const TextReport& REPORT_LIST) {
+void print_text_report(PrintJob& job, const TextReport& report) {
     Canvas& c = job.canvas();
     c.set_font(courier(5));
     const int columns[4] = {425, 3825, 7225, 10625};
-    for (int i = 0; i < 4; ++i) PRINT_PM_TEXT(c, REPORT_LIST[i], columns[i], 450);
+    for (int i = 0; i < 4; ++i) PRINT_PM_TEXT(c, report.REPORT_LIST[i], columns[i], 450);
     c.set_brush({c.brush().color, BrushStyle::Clear});
     c.rectangle(420, 445, 13420, 9445);
     job.finish();

@@ -33,6 +33,9 @@ struct FigureReport {
     MmCurve mm;
     LoadMarks loads;
     int DESIGN_CODE = 0;
+
+    // False when a solve left a point that is not a number.
+    bool finite() const { return pm_0.finite() && pm_90.finite() && pm_angle.finite() && mm.finite(); }
 };
 
 // Reads the boxes (ConversionError when one is not a number), refreshes
@@ -45,10 +48,13 @@ void print_figure_report(PrintJob& job, const Model& m, const FigureReport& repo
 
 // The four result tables: P-M at 0, at 90 and at the moment angle, and
 // Myy-Mzz at the axial force, each run just before its table is written.
-using TextReport = std::array<TextLines, 4>;
+struct TextReport {
+    std::array<TextLines, 4> REPORT_LIST;
+    bool finite = true;  // false when a solve left a point that is not a number
+};
 TextReport prepare_text_report(Model& m, AnalysisWorkingSet& ws, const ReportInputs& inputs, Messages& msgs,
                                AnalysisResults& results);
-void print_text_report(PrintJob& job, const TextReport& REPORT_LIST);
+void print_text_report(PrintJob& job, const TextReport& report);
 
 // The section summary from its second line on, 60 lines to a column and
 // four columns to a page; a longer summary goes on over further pages.

@@ -1,0 +1,46 @@
+#include "load_options.h"
+
+#include <sstream>
+
+#include "args.h"
+#include "cli.h"
+#include "common/fields.h"
+#include "loads/sample_load_file.h"
+
+namespace nuv::cli {
+
+namespace {
+
+UnitSystem unit_system(const std::string& text) {
+    if (text == kUnitSystemNames[0]) return UnitSystem::NewtonMillimetre;
+    if (text == kUnitSystemNames[1]) return UnitSystem::KilonewtonMetre;
+    throw UsageError("--units must be N,mm or kN,m, not '" + text + "'");
+}
+
+}  // namespace
+
+LoadOptions take_load_options(std::vector<std::string>& args) {
+    LoadOptions options;
+    options.units = unit_system(take_option(args, "--units").value_or(kUnitSystemNames[0]));
+    CheckMinima& minima = options.minima;
+    minima.K_P = take_real_option(args, "--min-p").value_or(minima.K_P);
+    minima.K_MX = take_real_option(args, "--min-mx").value_or(minima.K_MX);
+    minima.K_MY = take_real_option(args, "--min-my").value_or(minima.K_MY);
+    return options;
+}
+
+void import_loads(Model& m, const std::string& loads, UnitSystem units) {
+    if (loads == "sample") {
+        std::istringstream sample{std::string(COLFORCE())};
+        LOAD_FORCE_CSV_FILE(m, read_lines(sample), units);
+    } else {
+        try {
+            import_force_csv_file(m, loads, units);
+        } catch (const LineError& e) {
+            throw UserError(loads + ": " + e.what());
+        }
+    }
+    if (m.NFORCE == 0) throw UserError(loads + ": " + kNoCombinationsMessage);
+}
+
+}  // namespace nuv::cli
