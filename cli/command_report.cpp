@@ -4,7 +4,6 @@
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
-#include "common/parse.h"
 #include "load_options.h"
 #include "loads/member_check.h"
 #include "output.h"
@@ -80,24 +79,14 @@ int run_report(CommandContext& ctx) {
     if (!kind_text) throw UsageError("option --kind is needed: figure, text, section or loads");
     const ReportKind kind = report_kind(*kind_text);
     ReportInputs inputs;
-    inputs.moment_angle = take_option(ctx.args, "--angle").value_or(inputs.moment_angle);
-    inputs.axial_force = take_option(ctx.args, "--axial").value_or(inputs.axial_force);
+    // The typed boxes are checked before anything runs.
+    inputs.moment_angle = take_real_text_option(ctx.args, "--angle").value_or(inputs.moment_angle);
+    inputs.axial_force = take_real_text_option(ctx.args, "--axial").value_or(inputs.axial_force);
     const std::optional<std::string> loads = take_option(ctx.args, "--loads");
     const LoadOptions load_options = take_load_options(ctx.args);
     Model m = load_section_argument(take_section_argument(ctx.args));
     const bool text = wants_text(options);
     if (!text && !ctx.open_pdf) throw UserError("PDF output is not available in this build of nuvsec.");
-    // The typed boxes are checked before anything runs.
-    try {
-        parse_double(inputs.moment_angle);
-    } catch (const ConversionError& e) {
-        throw ConversionError(std::string("--angle: ") + e.what());
-    }
-    try {
-        parse_double(inputs.axial_force);
-    } catch (const ConversionError& e) {
-        throw ConversionError(std::string("--axial: ") + e.what());
-    }
 
     if (loads) import_loads(m, *loads, load_options.units);
     if (kind == ReportKind::kLoads && m.NFORCE == 0) throw UserError(kNoCombinationsMessage);
