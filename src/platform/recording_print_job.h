@@ -9,9 +9,9 @@
 
 namespace nuv {
 
-// Landscape A4 at 1200 dpi: 297 x 210 mm.
-inline constexpr int kA4LandscapeWidth = 14031;
-inline constexpr int kA4LandscapeHeight = 9921;
+// Landscape A4 at 1200 dpi as the PDF page device makes it: 842 x 595 points.
+inline constexpr int kA4LandscapeWidth = 14033;
+inline constexpr int kA4LandscapeHeight = 9917;
 
 class RecordingPrintJob : public PrintJob {
 public:

@@ -12,6 +12,7 @@
 #include "model/model.h"
 #include "platform/user_dialogs.h"
 #include "ui/deferred_messages.h"
+#include "ui/report_printing.h"
 
 namespace nuv {
 
@@ -63,6 +64,7 @@ private:
 
     Model model_;
     AnalysisResults results_;
+    PrinterSetting printer_;
     std::unique_ptr<UserDialogs> own_dialogs_;
     UserDialogs& dialogs_;
     DeferredMessages messages_;

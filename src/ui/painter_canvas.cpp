@@ -6,8 +6,8 @@ namespace nuv {
 
 QColor to_qcolor(const Color& c) { return QColor(c.r, c.g, c.b); }
 
-PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, int dpi)
-    : painter_(painter), width_(width), height_(height), dpi_(dpi) {
+PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, int dpi, FontSizing sizing)
+    : painter_(painter), width_(width), height_(height), dpi_(dpi), sizing_(sizing) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     set_pen(pen_);
     set_brush(brush_);
@@ -37,7 +37,10 @@ void PainterCanvas::set_brush(const Brush& brush) {
 void PainterCanvas::set_font(const Font& font) {
     font_ = font;
     qfont_ = QFont(QString::fromStdString(font.name));
-    qfont_.setPixelSize(std::max(1, font.size * dpi_ / 72));
+    if (sizing_ == FontSizing::kExact)
+        qfont_.setPointSizeF(std::max(1, font.size) * static_cast<double>(dpi_) / painter_.device()->logicalDpiY());
+    else
+        qfont_.setPixelSize(std::max(1, font.size * dpi_ / 72));
     qfont_.setBold(font.bold);
     painter_.setFont(qfont_);
 }

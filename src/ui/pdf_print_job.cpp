@@ -41,7 +41,7 @@ public:
         writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
         writer_.setCreator("NUV SECTION V1.0");
         painter_.begin(&writer_);
-        canvas_ = std::make_unique<PainterCanvas>(painter_, writer_.width(), writer_.height(), dpi);
+        canvas_ = std::make_unique<PainterCanvas>(painter_, writer_.width(), writer_.height(), dpi, FontSizing::kExact);
     }
 
     Canvas& canvas() override { return *canvas_; }
