@@ -40,6 +40,11 @@ public:
     int dots_per_inch() const override { return dpi_; }
 
 private:
+    static constexpr int kExactTextScale = 10;
+    // Painter scale of the texts: 1, or a tenth for exact sizes.
+    double text_scale() const;
+    void draw_text(int x, int y, double degrees, const QString& text, bool fill);
+
     QPainter& painter_;
     int width_, height_, dpi_;
     FontSizing sizing_;
