@@ -48,6 +48,7 @@ int run_check(CommandContext& ctx) {
 
     Model m = load_section_argument(section);
     import_loads(m, loads, load_options.units);
+    if (m.NFORCE == 0) throw UserError(loads + ": " + kNoCombinationsMessage);
     RecordingMessages messages;
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.check = check_member(m, ws, load_options.minima, messages, nullptr);

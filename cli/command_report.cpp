@@ -89,7 +89,8 @@ int run_report(CommandContext& ctx) {
     if (!text && !ctx.open_pdf) throw UserError("PDF output is not available in this build of nuvsec.");
 
     if (loads) import_loads(m, *loads, load_options.units);
-    if (kind == ReportKind::kLoads && m.NFORCE == 0) throw UserError(kNoCombinationsMessage);
+    if ((loads || kind == ReportKind::kLoads) && m.NFORCE == 0)
+        throw UserError((loads ? *loads + ": " : std::string()) + kNoCombinationsMessage);
     RecordingMessages messages;
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     if (loads || kind == ReportKind::kLoads) {

@@ -36,6 +36,8 @@ int run_export(CommandContext& ctx);
 
 std::string report_usage();
 int run_report(CommandContext& ctx);
+std::string tables_usage();
+int run_tables(CommandContext& ctx);
 
 std::string sample_loads_usage();
 int run_sample_loads(CommandContext& ctx);

@@ -9,15 +9,11 @@
 
 namespace nuv::cli {
 
-namespace {
-
 UnitSystem unit_system(const std::string& text) {
     if (text == kUnitSystemNames[0]) return UnitSystem::NewtonMillimetre;
     if (text == kUnitSystemNames[1]) return UnitSystem::KilonewtonMetre;
     throw UsageError("--units must be N,mm or kN,m, not '" + text + "'");
 }
-
-}  // namespace
 
 LoadOptions take_load_options(std::vector<std::string>& args) {
     LoadOptions options;
@@ -33,14 +29,13 @@ void import_loads(Model& m, const std::string& loads, UnitSystem units) {
     if (loads == "sample") {
         std::istringstream sample{std::string(COLFORCE())};
         LOAD_FORCE_CSV_FILE(m, read_lines(sample), units);
-    } else {
-        try {
-            import_force_csv_file(m, loads, units);
-        } catch (const LineError& e) {
-            throw UserError(loads + ": " + e.what());
-        }
+        return;
     }
-    if (m.NFORCE == 0) throw UserError(loads + ": " + kNoCombinationsMessage);
+    try {
+        import_force_csv_file(m, loads, units);
+    } catch (const LineError& e) {
+        throw UserError(loads + ": " + e.what());
+    }
 }
 
 }  // namespace nuv::cli

@@ -1,6 +1,7 @@
 #pragma once
-// The load-file options of the commands that check a section: the unit
-// system of the file, the minimum magnitudes, and importing the file.
+// The load file argument shared by the commands that take combinations: a
+// CSV file in a unit system, or the word "sample"; and the options of the
+// commands that check them: the unit system and the minimum magnitudes.
 
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ inline constexpr const char* kLoadOptionsHelp =
     "  --min-mx V      Min Mxx[kNm] (default 1000)\n"
     "  --min-my V      Min Myy[kNm] (default 1000)\n";
 
+// "N,mm" or "kN,m"; UsageError for anything else.
+UnitSystem unit_system(const std::string& text);
+
 struct LoadOptions {
     UnitSystem units = UnitSystem::NewtonMillimetre;
     CheckMinima minima;
@@ -26,7 +30,7 @@ struct LoadOptions {
 LoadOptions take_load_options(std::vector<std::string>& args);
 
 // Replaces the section's load combinations with those of the file (or of
-// the sample for "sample"); refuses a file without combinations.
+// the sample for "sample"); a refused line is reported with the file name.
 void import_loads(Model& m, const std::string& loads, UnitSystem units);
 
 }  // namespace nuv::cli
