@@ -29,9 +29,12 @@ PrinterSettingWindow::PrinterSettingWindow(const WindowContext& context, QWidget
     grid->addWidget(check_dpi, 3, 1);
     lay_out_window(this, {grid}, {close});
 
-    connect(set_printer, &QPushButton::clicked, this, [this] { dialogs_.printer_setup(); });
+    connect(set_printer, &QPushButton::clicked, this, [this] {
+        if (const auto chosen = dialogs_.printer_setup(printer_.printer_name)) printer_.printer_name = *chosen;
+    });
     connect(set_resolution, &QPushButton::clicked, this, [this] { printer_.resolution = kPrinterResolution; });
-    connect(check_dpi, &QPushButton::clicked, this, [this] { dpi_->setText(qt(format_int(printer_.resolution))); });
+    connect(check_dpi, &QPushButton::clicked, this,
+            [this] { dpi_->setText(qt(format_int(device_resolution(printer_)))); });
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 

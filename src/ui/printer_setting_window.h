@@ -1,6 +1,7 @@
 #pragma once
-// The "Printer Setting" dialog (Form10): the system's printer set-up, the
-// page device's resolution set to 1200 dpi, and that resolution shown.
+// The "Printer Setting" dialog (Form10): the system's printer set-up (a
+// printer, or PDF files), the device's resolution set to 1200 dpi, and the
+// resolution the device gives shown.
 
 #include <QWidget>
 

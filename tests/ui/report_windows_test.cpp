@@ -120,11 +120,32 @@ private slots:
         click(w, "SetResolution");
         click(w, "CheckPrinterDpi");
         QCOMPARE(dpi->text(), QString("1200"));
-        f.dialogs.printer_answers.push_back(true);
-        click(w, "SetPrinter");
-        QVERIFY(f.dialogs.printer_answers.empty());
         click(w, "Close");
         QVERIFY(!w->isVisible());
+    }
+
+    // A printer chosen in the set-up receives the reports; one that cannot
+    // be used is reported and nothing is asked or written.
+    void chosenPrinterReceivesTheReports() {
+        AnalysisFixture f;
+        auto* setting = f.form(names::kPrinterSettingWindow);
+        auto* analysis = f.form<AnalysisWindow>(names::kAnalysisWindow);
+        f.dialogs.printer_answers.push_back("NoSuchPrinter");
+        click(setting, "SetPrinter");
+        QCOMPARE(f.dialogs.printers_offered, std::vector<std::string>{""});
+        click(analysis, "PrintSectionData");
+        QCOMPARE(f.dialogs.messages, std::vector<std::string>{"The printer \"NoSuchPrinter\" cannot be used."});
+        QVERIFY(f.dialogs.filters.empty());
+
+        // Cancelling the set-up keeps the printer; choosing PDF files brings the file dialog back.
+        f.dialogs.printer_answers.push_back(std::nullopt);
+        click(setting, "SetPrinter");
+        f.dialogs.printer_answers.push_back("");
+        click(setting, "SetPrinter");
+        QCOMPARE(f.dialogs.printers_offered, (std::vector<std::string>{"", "NoSuchPrinter", "NoSuchPrinter"}));
+        f.dialogs.file_names.push_back(f.path("summary.pdf"));
+        click(analysis, "PrintSectionData");
+        QVERIFY(is_pdf(f.path("summary.pdf")));
     }
 };
 
