@@ -1,5 +1,6 @@
 #include "reports/page_frame.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace nuv {

@@ -119,6 +119,9 @@ std::string command_output(const std::string& command) {
 }
 
 TEST(CliReportTest, PopplerReadsTheFigureAndLoadReports) {
+#ifndef NUV_PDF_OUTPUT
+    GTEST_SKIP() << "nuvsec was built without the page device (no Qt)";
+#endif
     const ScratchDir dir;
     const std::string figure = dir.file("figure.pdf");
     const CliResult r = run_binary({"report", "default", "--kind", "figure", "-o", figure});
