@@ -14,19 +14,20 @@ void print_tool_help(const std::vector<Command>& table, std::ostream& out) {
 
 }  // namespace
 
-int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return run_cli(commands(), args, out, err);
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const PdfJobOpener& open_pdf) {
+    return run_cli(commands(), args, out, err, open_pdf);
 }
 
 int run_cli(const std::vector<Command>& table, const std::vector<std::string>& args, std::ostream& out,
-            std::ostream& err) {
+            std::ostream& err, const PdfJobOpener& open_pdf) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         print_tool_help(table, args.empty() ? err : out);
         return args.empty() ? kExitUsageError : kExitOk;
     }
     for (const auto& command : table) {
         if (command.name != args[0]) continue;
-        CommandContext ctx{{args.begin() + 1, args.end()}, out, err, command.name};
+        CommandContext ctx{{args.begin() + 1, args.end()}, out, err, command.name, {}, open_pdf};
         for (const auto& a : ctx.args) {
             if (a == "--help" || a == "-h") {
                 out << command.usage;

@@ -3,12 +3,14 @@
 // that write to the given streams, so tests can run them in-process.
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/user_error.h"
 #include "loads/analysis_results.h"
+#include "platform/print_job.h"
 
 namespace nuv::cli {
 
@@ -24,12 +26,17 @@ public:
     using UserError::UserError;
 };
 
+// Opens a print job that writes a PDF file; empty when the program was built
+// without a page device.
+using PdfJobOpener = std::function<std::unique_ptr<PrintJob>(const std::string& path)>;
+
 struct CommandContext {
     std::vector<std::string> args;  // arguments after the command name
     std::ostream& out;
     std::ostream& err;
     std::string name;  // the command's name, for messages
     AnalysisResults results{};  // what the command's runs produced
+    PdfJobOpener open_pdf{};
 };
 
 struct Command {
@@ -42,10 +49,11 @@ struct Command {
 const std::vector<Command>& commands();
 
 // Runs `nuvsec args...` (args without the program name); returns the exit status.
-int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const PdfJobOpener& open_pdf = {});
 
 // The same over another command table (tests give commands that fail on purpose).
 int run_cli(const std::vector<Command>& table, const std::vector<std::string>& args, std::ostream& out,
-            std::ostream& err);
+            std::ostream& err, const PdfJobOpener& open_pdf = {});
 
 }  // namespace nuv::cli

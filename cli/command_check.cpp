@@ -1,8 +1,8 @@
 #include "analysis/working_set.h"
 #include "analysis_options.h"
 #include "args.h"
-#include "commands.h"
 #include "load_options.h"
+#include "commands.h"
 #include "common/format.h"
 #include "loads/force_table.h"
 #include "loads/member_check.h"
@@ -33,33 +33,25 @@ std::string check_usage() {
                "section, gives every combination its load fraction and prints the load table\n"
                "(\"No,LoadComb,P,Mx,My,Load_Fraction,\") and the critical combination, the\n"
                "one with the smallest load fraction. LOADS may be the word \"sample\" for the\n"
-               "sample load file.\n\n"
-               "  --units U       unit system of the load file: N,mm (default) or kN,m\n"
-               "  --min-p V       P_min[kN] for the iteration (default 1000)\n"
-               "  --min-mx V      Min Mxx[kNm] (default 1000)\n"
-               "  --min-my V      Min Myy[kNm] (default 1000)\n") +
-           kAnalysisOptionsHelp + kSectionHelp;
+               "sample load file.\n\n") +
+           kLoadOptionsHelp + kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_check(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
-    const UnitSystem units = unit_system(take_option(ctx.args, "--units").value_or(kUnitSystemNames[0]));
-    CheckMinima minima;
-    minima.K_P = take_real_option(ctx.args, "--min-p").value_or(minima.K_P);
-    minima.K_MX = take_real_option(ctx.args, "--min-mx").value_or(minima.K_MX);
-    minima.K_MY = take_real_option(ctx.args, "--min-my").value_or(minima.K_MY);
+    const LoadOptions load_options = take_load_options(ctx.args);
     refuse_unknown_options(ctx.args);
     const std::string section = take_positional(ctx.args, "SECTION");
     const std::string loads = take_positional(ctx.args, "LOADS.csv");
     refuse_leftovers(ctx.args);
 
     Model m = load_section_argument(section);
-    import_loads(m, loads, units);
+    import_loads(m, loads, load_options.units);
     if (m.NFORCE == 0) throw UserError(loads + ": " + kNoCombinationsMessage);
     RecordingMessages messages;
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
-    ctx.results.check = check_member(m, ws, minima, messages, nullptr);
+    ctx.results.check = check_member(m, ws, load_options.minima, messages, nullptr);
     const std::optional<CriticalCombValues> critical = critical_comb_values(m);
     std::string text = lines_text(SAVE_FORCE_CSV_FILE(m));
     if (critical) text += "\n" + critical_text(*critical);

@@ -16,6 +16,7 @@ const std::vector<Command>& commands() {
         {"check", "check a section against load combinations", check_usage(), run_check},
         {"export", "write a section for XTRACT, OpenSees or as a DXF drawing", export_usage(), run_export},
         {"import", "read a section from a DXF drawing", import_usage(), run_import},
+        {"report", "write a printed report (PDF) or its text", report_usage(), run_report},
         {"tables", "write the data tables of a section as a workbook or CSV", tables_usage(), run_tables},
         {"sample-loads", "write the sample load file", sample_loads_usage(), run_sample_loads},
     };

@@ -40,6 +40,8 @@ int run_export(CommandContext& ctx);
 std::string import_usage();
 int run_import(CommandContext& ctx);
 
+std::string report_usage();
+int run_report(CommandContext& ctx);
 std::string tables_usage();
 int run_tables(CommandContext& ctx);
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "args.h"
 #include "cli.h"
 #include "common/fields.h"
 #include "loads/sample_load_file.h"
@@ -12,6 +13,16 @@ UnitSystem unit_system(const std::string& text) {
     if (text == kUnitSystemNames[0]) return UnitSystem::NewtonMillimetre;
     if (text == kUnitSystemNames[1]) return UnitSystem::KilonewtonMetre;
     throw UsageError("--units must be N,mm or kN,m, not '" + text + "'");
+}
+
+LoadOptions take_load_options(std::vector<std::string>& args) {
+    LoadOptions options;
+    options.units = unit_system(take_option(args, "--units").value_or(kUnitSystemNames[0]));
+    CheckMinima& minima = options.minima;
+    minima.K_P = take_real_option(args, "--min-p").value_or(minima.K_P);
+    minima.K_MX = take_real_option(args, "--min-mx").value_or(minima.K_MX);
+    minima.K_MY = take_real_option(args, "--min-my").value_or(minima.K_MY);
+    return options;
 }
 
 void import_loads(Model& m, const std::string& loads, UnitSystem units) {

@@ -25,8 +25,9 @@ public:
     // question about replacing the file.
     virtual std::optional<std::string> any_file_name(const std::string& filter) = 0;
     virtual std::optional<Color> choose_color(const Color& initial) = 0;
-    // True when the user confirmed the printer set-up.
-    virtual bool printer_setup() = 0;
+    // The system's printer set-up, starting from `current`: the printer
+    // chosen, or an empty name for PDF files; nothing when cancelled.
+    virtual std::optional<std::string> printer_setup(const std::string& current) = 0;
     // Hands a written file to the desktop's program for its kind, when
     // there is one.
     virtual void show_document(const std::string& path) = 0;
@@ -57,17 +58,21 @@ public:
     }
     std::optional<std::string> any_file_name(const std::string& filter) override { return save_file_name(filter); }
     std::optional<Color> choose_color(const Color&) override { return pop(colours, std::optional<Color>{}); }
-    bool printer_setup() override { return pop(printer_answers, true); }
+    std::optional<std::string> printer_setup(const std::string& current) override {
+        printers_offered.push_back(current);
+        return pop(printer_answers, std::optional<std::string>{});
+    }
     void show_document(const std::string& path) override { documents.push_back(path); }
 
     std::deque<bool> answers;
     std::deque<std::optional<std::string>> file_names;
     std::deque<std::optional<Color>> colours;
-    std::deque<bool> printer_answers;
+    std::deque<std::optional<std::string>> printer_answers;
 
     std::vector<std::string> questions;
     std::vector<std::string> messages;
     std::vector<std::string> filters;
+    std::vector<std::string> printers_offered;
     std::vector<std::string> documents;
     std::vector<std::string> not_found;
 

@@ -4,6 +4,7 @@
 // as circles, and the moment-curvature curve. A curve whose ranges cannot
 // be scaled leaves the frame and titles with kNoCurveMessage.
 
+#include <string>
 #include <vector>
 
 #include "analysis/interaction_curves.h"
@@ -42,6 +43,25 @@ void GEN_MM_CURVE_IMAGE(Canvas& canvas, const MmCurve& curve, const LoadMarks& l
 // Moment-curvature curve through (MPHI_PHI[j], MPHI_M[j]) over its steps,
 // titled with its direction angle.
 void GEN_M_fai_CURVE_IMAGE(Canvas& canvas, const MPhiCurve& curve);
+
+// Text turned anticlockwise by `angle` degrees at `size` points, starting
+// at (X, Y), on a transparent background; the canvas font is restored
+// afterwards.
+void DRAW_ROTATED_TEXT(Canvas& canvas, const std::string& text, int X, int Y, double angle, int size);
+
+// A printed plot is its screen plot moved into a box of the page with its
+// margins, vertical-title gap and circles this many times larger.
+inline constexpr int kPrintScale = 7;
+
+// The P-M plot of angle SANG in the box (SX, SY, WX, WY) of a printed page,
+// every screen distance scaled.
+void PRINT_PM_CURVE_IMAGE_PDF(Canvas& canvas, const PmCurve& curve, const LoadMarks& loads, int DESIGN_CODE, int SX,
+                              int SY, int WX, int WY, double SANG);
+
+// The Myy-Mzz plot in a box of a printed page: margins, vertical-title gap
+// and circles scaled, the title, label gaps and ticks as on screen.
+void PRINT_MM_CURVE_IMAGE_PDF(Canvas& canvas, const MmCurve& curve, const LoadMarks& loads, int DESIGN_CODE, int SX,
+                              int SY, int WX, int WY);
 
 // Where a combination appears on the P-M plot of angle SANG: its moment in
 // the bending direction (sin SANG, cos SANG), 0 when it has none, and its

@@ -16,13 +16,13 @@ void GEN_M_fai_CURVE_IMAGE(Canvas& canvas, const MPhiCurve& curve) {
     std::vector<CurvePoint> points;
     for (int j = 0; j <= last; ++j) points.push_back({MPHI_PHI[j], MPHI_M[j]});
 
-    begin_plot(canvas, "Courier New");
+    const PlotBox box = screen_box(canvas);
+    begin_plot(canvas, box, "Courier New");
     const int W = canvas.width(), H = canvas.height();
-    canvas.text_out(10, 10, "M-Phi Curve");
-    text_centred_at(canvas, W / 2.0, H - kMargin + canvas.text_extent("Curvature[1/m]").height + 5,
-                    "Curvature[1/m]");
-    text_above_right(canvas, "Moment angle = " + format_fixed(SANG + 0.0, 0));
-    vertical_title(canvas, 40, "Moment[kNm]");
+    plot_title(canvas, box, "M-Phi Curve");
+    text_below_area(canvas, box, 5, "Curvature[1/m]");
+    text_above_right(canvas, box, "Moment angle = " + format_fixed(SANG + 0.0, 0));
+    vertical_title(canvas, box, 40, "Moment[kNm]");
 
     // The ranges leave out the origin, step 0.
     double Mmax = NAN, PHImax = NAN;
@@ -31,9 +31,9 @@ void GEN_M_fai_CURVE_IMAGE(Canvas& canvas, const MPhiCurve& curve) {
         PHImax = j == 1 ? MPHI_PHI[j] : std::max(PHImax, MPHI_PHI[j]);
     }
     const double Mtop = std::ceil(Mmax / 200.0) * 200.0;
-    const PlotArea area{W, H, 0.0, 0.0, (W - 2.0 * kMargin) / PHImax, (H - 2.0 * kMargin) / Mtop};
+    const PlotArea area{box, 0.0, 0.0, (W - 2.0 * kMargin) / PHImax, (H - 2.0 * kMargin) / Mtop};
     if (!area.usable() || !all_finite(points)) {
-        draw_no_curve(canvas);
+        draw_no_curve(canvas, box);
         return;
     }
 

@@ -17,9 +17,8 @@ double half_range(const std::vector<double>& values) {
     return std::ceil(std::max(std::fabs(*lo), std::fabs(*hi)) / 500.0) * 500.0;
 }
 
-}  // namespace
-
-void GEN_MM_CURVE_IMAGE(Canvas& canvas, const MmCurve& curve, const LoadMarks& loads, int DESIGN_CODE) {
+void draw_mm_plot(Canvas& canvas, const plot::PlotBox& box, const MmCurve& curve, const LoadMarks& loads,
+                  int DESIGN_CODE) {
     using namespace plot;
     const std::vector<double>& MM_MX = curve.MM_MX;
     const std::vector<double>& MM_MY = curve.MM_MY;
@@ -27,17 +26,18 @@ void GEN_MM_CURVE_IMAGE(Canvas& canvas, const MmCurve& curve, const LoadMarks& l
     std::vector<CurvePoint> points;
     for (size_t i = 0; i < std::min(MM_MX.size(), MM_MY.size()); ++i) points.push_back({MM_MX[i], MM_MY[i]});
 
-    begin_plot(canvas, "");
-    const int W = canvas.width(), H = canvas.height();
-    canvas.text_out(10, 10, curve_title("Myy-Mzz Curve", DESIGN_CODE));
-    text_centred_at(canvas, W / 2.0, H - kMargin + canvas.text_extent("Moment Myy[kNm]").height, "Moment Myy[kNm]");
-    text_above_right(canvas, "Axial Load = " + format_fixed(axial_force, 2) + " kN");
-    vertical_title(canvas, 20, "Moment Mzz[kNm]");
+    begin_plot(canvas, box, "");
+    const double W = box.width, H = box.height;
+    plot_title(canvas, box, curve_title("Myy-Mzz Curve", DESIGN_CODE));
+    text_below_area(canvas, box, 0, "Moment Myy[kNm]");
+    text_above_right(canvas, box, "Axial Load = " + format_fixed(axial_force, 2) + " kN");
+    vertical_title(canvas, box, 20, "Moment Mzz[kNm]");
 
     const double Bx = half_range(MM_MX), By = half_range(MM_MY);
-    const PlotArea area{W, H, -Bx, -By, (W - 2.0 * kMargin) / (2.0 * Bx), (H - 2.0 * kMargin) / (2.0 * By)};
+    const double room = 2.0 * box.margin();
+    const PlotArea area{box, -Bx, -By, (W - room) / (2.0 * Bx), (H - room) / (2.0 * By)};
     if (!area.usable() || !all_finite(points)) {
-        draw_no_curve(canvas);
+        draw_no_curve(canvas, box);
         return;
     }
 
@@ -45,12 +45,12 @@ void GEN_MM_CURVE_IMAGE(Canvas& canvas, const MmCurve& curve, const LoadMarks& l
     const double x0 = area.x(0.0), y0 = area.y(0.0);
     grid_style(canvas);
     for (int i = 0; i <= 8; ++i) {
-        const double x = kMargin + i * dX * area.sx;
+        const double x = area.x_step(i * dX);
         vertical_grid_line(canvas, area, x);
-        text_centred_at(canvas, x, y0 + 5, format_fixed(-Bx + i * dX, 0));
+        text_centred_at(canvas, x, y0 + box.offset(5), format_fixed(-Bx + i * dX, 0));
     }
     for (int i = 0; i <= 8; ++i) {
-        const double y = (H - kMargin) - i * dY * area.sy;
+        const double y = area.y_step(i * dY);
         horizontal_grid_line(canvas, area, y);
         text_right_of_centre(canvas, x0, y, format_fixed(-By + i * dY, 0) + "  ");
     }
@@ -58,6 +58,18 @@ void GEN_MM_CURVE_IMAGE(Canvas& canvas, const MmCurve& curve, const LoadMarks& l
     draw_axes(canvas, area, x0, y0);
     draw_curve(canvas, area, points, 1);
     draw_load_combinations(canvas, loads, area, [](const TFORCE& f) { return CurvePoint{f.MX, f.MY}; });
+}
+
+}  // namespace
+
+void GEN_MM_CURVE_IMAGE(Canvas& canvas, const MmCurve& curve, const LoadMarks& loads, int DESIGN_CODE) {
+    draw_mm_plot(canvas, plot::screen_box(canvas), curve, loads, DESIGN_CODE);
+}
+
+// The page keeps the screen's small offsets (title, label gaps, ticks).
+void PRINT_MM_CURVE_IMAGE_PDF(Canvas& canvas, const MmCurve& curve, const LoadMarks& loads, int DESIGN_CODE, int SX,
+                              int SY, int WX, int WY) {
+    draw_mm_plot(canvas, {SX, SY, WX, WY, kPrintScale, 1}, curve, loads, DESIGN_CODE);
 }
 
 }  // namespace nuv

@@ -19,20 +19,22 @@ PmLoadPoint pm_load_point(const TFORCE& force, double SANG) {
     return {M, -force.P};
 }
 
-void GEN_PM_CURVE_IMAGE(Canvas& canvas, const PmCurve& curve, const LoadMarks& loads, int DESIGN_CODE) {
+namespace {
+
+void draw_pm_plot(Canvas& canvas, const plot::PlotBox& box, const PmCurve& curve, double SANG, const LoadMarks& loads,
+                  int DESIGN_CODE) {
     using namespace plot;
     const std::vector<double>& PM_P = curve.PM_P;
     const std::vector<double>& PM_M = curve.PM_M;
-    const double SANG = curve.ANG;
     std::vector<CurvePoint> points;
     for (size_t i = 1; i < std::min(PM_P.size(), PM_M.size()); ++i) points.push_back({PM_M[i], PM_P[i]});
 
-    begin_plot(canvas, "Courier New");
-    const int W = canvas.width(), H = canvas.height();
-    canvas.text_out(10, 10, curve_title("P-M Curve", DESIGN_CODE));
-    text_centred_at(canvas, W / 2.0, H - kMargin + canvas.text_extent("Moment[kNm]").height, "Moment[kNm]");
-    text_above_right(canvas, "Moment angle = " + format_fixed(SANG + 0.0, 0));
-    vertical_title(canvas, 20, "Axial Force[kN]");
+    begin_plot(canvas, box, "Courier New");
+    const double W = box.width, H = box.height;
+    plot_title(canvas, box, curve_title("P-M Curve", DESIGN_CODE));
+    text_below_area(canvas, box, 0, "Moment[kNm]");
+    text_above_right(canvas, box, "Moment angle = " + format_fixed(SANG + 0.0, 0));
+    vertical_title(canvas, box, 20, "Axial Force[kN]");
 
     double Pmax = NAN, Pmin = NAN, Mmin = NAN, Mmax = NAN;
     if (!points.empty()) {
@@ -46,9 +48,10 @@ void GEN_PM_CURVE_IMAGE(Canvas& canvas, const PmCurve& curve, const LoadMarks& l
     const double Mlim = std::ceil(std::max(std::fabs(Mmin), std::fabs(Mmax)) / 500.0) * 500.0;
     const double Ptop = std::ceil(Pmax / 1000.0) * 1000.0;
     const double Pbot = std::floor(Pmin / 1000.0) * 1000.0;
-    const PlotArea area{W, H, -Mlim, Pbot, (W - 2.0 * kMargin) / (2.0 * Mlim), (H - 2.0 * kMargin) / (Ptop - Pbot)};
+    const double room = 2.0 * box.margin();
+    const PlotArea area{box, -Mlim, Pbot, (W - room) / (2.0 * Mlim), (H - room) / (Ptop - Pbot)};
     if (!area.usable() || !all_finite(points)) {
-        draw_no_curve(canvas);
+        draw_no_curve(canvas, box);
         canvas.set_brush(Brush{colors::kWhite, BrushStyle::Solid});
         return;
     }
@@ -57,14 +60,14 @@ void GEN_PM_CURVE_IMAGE(Canvas& canvas, const PmCurve& curve, const LoadMarks& l
     const double x0 = area.x(0.0), y0 = area.y(0.0);
     grid_style(canvas);
     for (int i = 0; i <= 8; ++i) {
-        const double x = kMargin + i * dM * area.sx;
+        const double x = area.x_step(i * dM);
         vertical_grid_line(canvas, area, x);
-        text_centred_at(canvas, x, y0 + 5, format_fixed(-Mlim + i * dM, 0));
+        text_centred_at(canvas, x, y0 + box.offset(5), format_fixed(-Mlim + i * dM, 0));
     }
     for (int i = 0; i <= 8; ++i) {
-        const double y = (H - kMargin) - i * dP * area.sy;
+        const double y = area.y_step(i * dP);
         horizontal_grid_line(canvas, area, y);
-        text_right_of_centre(canvas, x0 - 5, y, format_fixed(Pbot + i * dP, 0));
+        text_right_of_centre(canvas, x0 - box.offset(5), y, format_fixed(Pbot + i * dP, 0));
     }
     draw_ticks(canvas, area, dM, dP, x0, y0);
     draw_axes(canvas, area, x0, y0);
@@ -74,6 +77,17 @@ void GEN_PM_CURVE_IMAGE(Canvas& canvas, const PmCurve& curve, const LoadMarks& l
         return CurvePoint{p.M, p.P};
     });
     canvas.set_brush(Brush{colors::kWhite, BrushStyle::Solid});
+}
+
+}  // namespace
+
+void GEN_PM_CURVE_IMAGE(Canvas& canvas, const PmCurve& curve, const LoadMarks& loads, int DESIGN_CODE) {
+    draw_pm_plot(canvas, plot::screen_box(canvas), curve, curve.ANG, loads, DESIGN_CODE);
+}
+
+void PRINT_PM_CURVE_IMAGE_PDF(Canvas& canvas, const PmCurve& curve, const LoadMarks& loads, int DESIGN_CODE, int SX,
+                              int SY, int WX, int WY, double SANG) {
+    draw_pm_plot(canvas, {SX, SY, WX, WY, kPrintScale, kPrintScale}, curve, SANG, loads, DESIGN_CODE);
 }
 
 }  // namespace nuv

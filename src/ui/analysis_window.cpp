@@ -9,7 +9,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/parse.h"
 #include "inputs/analysis_inputs.h"
+#include "model/properties.h"
+#include "reports/printed_section.h"
+#include "reports/section_texts.h"
 #include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "loads/member_check.h"
@@ -34,7 +38,11 @@ QRadioButton* radio(const char* name, const char* caption) {
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(const WindowContext& context, QWidget* owner)
-    : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs) {
+    : QWidget(owner, Qt::Window),
+      model_(context.model),
+      results_(context.results),
+      dialogs_(context.dialogs),
+      printer_(context.printer) {
     setObjectName(names::kAnalysisWindow);
     setWindowTitle("P-M/Myy-Mzz Curve Analysis");
 
@@ -63,6 +71,10 @@ AnalysisWindow::AnalysisWindow(const WindowContext& context, QWidget* owner)
     auto* run_mm = push_button("RunMmAnalysis", "Run Myy-Mzz Analysis");
     auto* export_csv = push_button("ExportCsv", "Export CSV");
     text_ = make_text_output();
+    auto* print_figure = push_button("PrintPmmReportFig", "Print PMM Report(Fig)");
+    auto* print_text = push_button("PrintPmmReportTxt", "Print PMM Report(Txt)");
+    auto* print_section = push_button("PrintSectionData", "Print Section Data");
+    auto* section_image = push_button("ShowSectionImage", "Show Section Image");
 
     auto* left = new QVBoxLayout;
     left->addWidget(pm_group);
@@ -90,9 +102,16 @@ AnalysisWindow::AnalysisWindow(const WindowContext& context, QWidget* owner)
         CriticalCombBoxes::Captions{"Critical LoadComb", "CriticalLoadComb", "Critical Load Fraction",
                                     "CriticalLoadFraction"});
 
+    auto* reports = new QGridLayout;
+    reports->addWidget(print_figure, 0, 0);
+    reports->addWidget(print_text, 0, 1);
+    reports->addWidget(print_section, 1, 0);
+    reports->addWidget(section_image, 1, 1);
+
     auto* right = new QVBoxLayout;
     right->addWidget(picture_);
     right->addWidget(checking);
+    right->addLayout(reports);
     right->addStretch(1);
 
     auto* layout = new QHBoxLayout(this);
@@ -101,6 +120,10 @@ AnalysisWindow::AnalysisWindow(const WindowContext& context, QWidget* owner)
 
     connect(run_pm, &QPushButton::clicked, this, [this] { run_pm_analysis(); });
     connect(run_mm, &QPushButton::clicked, this, [this] { run_mm_analysis(); });
+    connect(print_figure, &QPushButton::clicked, this, [this] { print_figure_report(); });
+    connect(print_text, &QPushButton::clicked, this, [this] { print_text_report(); });
+    connect(print_section, &QPushButton::clicked, this, [this] { print_section_data(); });
+    connect(section_image, &QPushButton::clicked, this, [this] { show_section_image(); });
     connect(export_csv, &QPushButton::clicked, this,
             [this] { run_guarded_command(dialogs_, messages_, [this] { export_text_output(dialogs_, text_); }); });
 }
@@ -142,6 +165,44 @@ void AnalysisWindow::run_mm_analysis() {
         if (const auto note = unconverged_points_message(results_.mm->unconverged, "points")) messages_.message(*note);
         picture_->draw([&m = model_, curve = *results_.mm, marks = marks()](Canvas& canvas) {
             GEN_MM_CURVE_IMAGE(canvas, curve, load_marks(m, marks), m.DESIGN_CODE);
+        });
+    });
+}
+
+ReportInputs AnalysisWindow::report_inputs() const {
+    return {text_of(moment_angle_), text_of(axial_force_), marks()};
+}
+
+// Each report runs and writes everything it shows before the page device is
+// opened: a box that is not a number stops it with no file written.
+void AnalysisWindow::print_figure_report() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        const FigureReport report = prepare_figure_report(model_, ws_, report_inputs(), messages_, results_);
+        show_text(report.data_sheet);
+        print_report(dialogs_, printer_, [&](PrintJob& job) { nuv::print_figure_report(job, model_, report); });
+    });
+}
+
+void AnalysisWindow::print_text_report() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        const TextReport report = prepare_text_report(model_, ws_, report_inputs(), messages_, results_);
+        print_report(dialogs_, printer_, [&](PrintJob& job) { nuv::print_text_report(job, report); });
+    });
+}
+
+void AnalysisWindow::print_section_data() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        show_text(GEN_SECTION_SUMMARY(model_));
+        print_report(dialogs_, printer_, [this](PrintJob& job) { print_section_summary(job, ANALYSIS_LINES_); });
+    });
+}
+
+void AnalysisWindow::show_section_image() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        const double angle = parse_double(text_of(moment_angle_));
+        CALC_POLY_CENTER_POINT(model_);
+        picture_->draw([&m = model_, angle](Canvas& canvas) {
+            PRINT_DESIGN_SECTION(canvas, m, angle, 0, 0, canvas.width(), canvas.height(), true);
         });
     });
 }

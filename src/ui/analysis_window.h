@@ -1,8 +1,9 @@
 #pragma once
 // The analysis window (Form3, "P-M/Myy-Mzz Curve Analysis"): runs the P-M
 // and Myy-Mzz curves, shows their points as text and draws them with the
-// load combinations, and shows the critical combination of the last member
-// check. It owns the working set of its runs; the curves go to the results
+// load combinations, shows the critical combination of the last member
+// check, prints the figure, text and section reports and shows the section
+// drawing. It owns the working set of its runs; the curves go to the results
 // holder.
 
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include "model/model.h"
 #include "platform/user_dialogs.h"
 #include "reports/curve_plots.h"
+#include "reports/printed_reports.h"
 #include "ui/deferred_messages.h"
 #include "ui/window_context.h"
 
@@ -49,6 +51,11 @@ protected:
 private:
     void run_pm_analysis();
     void run_mm_analysis();
+    void print_figure_report();
+    void print_text_report();
+    void print_section_data();
+    void show_section_image();
+    ReportInputs report_inputs() const;
     void show_text(TextLines lines);
     LoadCombMarks marks() const;
     PmDirection pm_direction() const;
@@ -56,6 +63,7 @@ private:
     Model& model_;
     AnalysisResults& results_;
     UserDialogs& dialogs_;
+    const PrinterSetting& printer_;
     DeferredMessages messages_;
     AnalysisWorkingSet ws_;
     TextLines ANALYSIS_LINES_;

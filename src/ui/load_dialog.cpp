@@ -21,6 +21,8 @@
 #include "loads/member_check.h"
 #include "loads/sample_load_file.h"
 #include "reports/convergence_notes.h"
+#include "reports/load_report.h"
+#include "reports/result_tables.h"
 #include "ui/critical_comb_boxes.h"
 #include "ui/form_parts.h"
 #include "ui/object_names.h"
@@ -36,7 +38,11 @@ const QStringList kTableHeader{"No.", "LoadComb", "P", "Myy", "Mxx", "LoadFracti
 }  // namespace
 
 LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
-    : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs) {
+    : QWidget(owner, Qt::Window),
+      model_(context.model),
+      results_(context.results),
+      dialogs_(context.dialogs),
+      printer_(context.printer) {
     setObjectName(names::kLoadWindow);
     setWindowTitle("Import Column internal Force");
 
@@ -67,10 +73,11 @@ LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
     auto* export_csv = push_button("ExportCsv", "Export CSV File");
     auto* export_sample = push_button("ExportSampleCsv", "Export Sample CSV");
     auto* check = push_button("CheckMember", "Check Member");
+    auto* print = push_button("PrintReport", "Print Report");
     auto* modify = push_button("Modify", "Modify");
     auto* close = push_button("Close", "Close");
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {refresh, clear_table, import_csv, export_csv, export_sample, check, modify, close}) {
+    for (QPushButton* b : {refresh, clear_table, import_csv, export_csv, export_sample, check, print, modify, close}) {
         b->setMinimumWidth(std::max(b->minimumWidth(), b->sizeHint().width()));
         buttons->addWidget(b);
     }
@@ -116,6 +123,7 @@ LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
     connect(export_csv, &QPushButton::clicked, this, [this] { this->export_csv(); });
     connect(export_sample, &QPushButton::clicked, this, [this] { this->export_sample(); });
     connect(check, &QPushButton::clicked, this, [this] { check_member(); });
+    connect(print, &QPushButton::clicked, this, [this] { print_force_report(); });
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
@@ -187,6 +195,13 @@ void LoadDialog::check_member() {
         UPDATE_FORCE_TABLE();
         if (const auto values = critical_comb_values(model_)) critical_->fill(*values);
         emit member_checked();
+    });
+}
+
+void LoadDialog::print_force_report() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        const TextLines FORCE_LINES = force_report_lines(model_);
+        print_report(dialogs_, printer_, [&](PrintJob& job) { PRINT_OUT_REPORT(job, FORCE_LINES); });
     });
 }
 

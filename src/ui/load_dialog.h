@@ -45,11 +45,13 @@ private:
     void export_csv();
     void export_sample();
     void check_member();
+    void print_force_report();
     void show_progress(int percent);
 
     Model& model_;
     AnalysisResults& results_;
     UserDialogs& dialogs_;
+    const PrinterSetting& printer_;
     DeferredMessages messages_;
     AnalysisWorkingSet ws_;
 

@@ -122,7 +122,7 @@ MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, QWidget* parent
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    windows_ = std::make_unique<SecondaryWindows>(this, WindowContext{model_, results_, dialogs_, [this] {
+    windows_ = std::make_unique<SecondaryWindows>(this, WindowContext{model_, results_, dialogs_, printer_, [this] {
                                                       fit_view();
                                                       redraw();
                                                   },

@@ -14,6 +14,7 @@
 #include "platform/cad_automation.h"
 #include "platform/user_dialogs.h"
 #include "ui/deferred_messages.h"
+#include "ui/report_printing.h"
 
 namespace nuv {
 
@@ -70,6 +71,7 @@ private:
 
     Model model_;
     AnalysisResults results_;
+    PrinterSetting printer_;
     std::unique_ptr<UserDialogs> own_dialogs_;
     UserDialogs& dialogs_;
     std::unique_ptr<CadAutomation> own_cad_;

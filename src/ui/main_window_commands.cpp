@@ -148,8 +148,7 @@ void MainWindow::register_commands() {
 
     // Controls whose commands come with features not built yet say so: a
     // click that does nothing reads as broken, an empty window too.
-    for (const char* control : {kPrinterSettingTool, kPmmSurfaceTool})
-        c[control] = [this] { messages_.message(kNotAvailableYet); };
+    c[kPmmSurfaceTool] = [this] { messages_.message(kNotAvailableYet); };
 }
 
 }  // namespace nuv

@@ -1,13 +1,14 @@
 #include "ui/painter_canvas.h"
 
 #include <QFontMetrics>
+#include <cmath>
 
 namespace nuv {
 
 QColor to_qcolor(const Color& c) { return QColor(c.r, c.g, c.b); }
 
-PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, int dpi)
-    : painter_(painter), width_(width), height_(height), dpi_(dpi) {
+PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, int dpi, FontSizing sizing)
+    : painter_(painter), width_(width), height_(height), dpi_(dpi), sizing_(sizing) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     set_pen(pen_);
     set_brush(brush_);
@@ -37,7 +38,12 @@ void PainterCanvas::set_brush(const Brush& brush) {
 void PainterCanvas::set_font(const Font& font) {
     font_ = font;
     qfont_ = QFont(QString::fromStdString(font.name));
-    qfont_.setPixelSize(std::max(1, font.size * dpi_ / 72));
+    // Fonts take whole pixel sizes: an exact size is reached with a font ten
+    // times larger drawn at a tenth.
+    if (sizing_ == FontSizing::kExact)
+        qfont_.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * dpi_ * kExactTextScale / 72.0))));
+    else
+        qfont_.setPixelSize(std::max(1, font.size * dpi_ / 72));
     qfont_.setBold(font.bold);
     painter_.setFont(qfont_);
 }
@@ -65,29 +71,34 @@ void PainterCanvas::line_to(int x, int y) {
     position_ = to;
 }
 
+double PainterCanvas::text_scale() const { return sizing_ == FontSizing::kExact ? 1.0 / kExactTextScale : 1.0; }
+
 void PainterCanvas::text_out(int x, int y, const std::string& text) {
-    const QString s = QString::fromStdString(text);
-    const QFontMetrics fm(qfont_, painter_.device());
-    if (brush_.style != BrushStyle::Clear)
-        painter_.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), to_qcolor(brush_.color));
-    painter_.save();
-    painter_.setPen(to_qcolor(font_.color));
-    painter_.drawText(x, y + fm.ascent(), s);
-    painter_.restore();
+    draw_text(x, y, 0.0, QString::fromStdString(text), brush_.style != BrushStyle::Clear);
 }
 
 TextExtent PainterCanvas::text_extent(const std::string& text) {
     const QFontMetrics fm(qfont_, painter_.device());
-    return {fm.horizontalAdvance(QString::fromStdString(text)), fm.height()};
+    const double scale = text_scale();
+    return {static_cast<int>(std::lround(fm.horizontalAdvance(QString::fromStdString(text)) * scale)),
+            static_cast<int>(std::lround(fm.height() * scale))};
 }
 
+// Turned text never gets a background, as on a device context in
+// transparent mode.
 void PainterCanvas::rotated_text_out(int x, int y, double degrees, const std::string& text) {
+    draw_text(x, y, degrees, QString::fromStdString(text), false);
+}
+
+void PainterCanvas::draw_text(int x, int y, double degrees, const QString& text, bool fill) {
     const QFontMetrics fm(qfont_, painter_.device());
     painter_.save();
     painter_.translate(x, y);
     painter_.rotate(-degrees);
+    painter_.scale(text_scale(), text_scale());
+    if (fill) painter_.fillRect(QRect(0, 0, fm.horizontalAdvance(text), fm.height()), to_qcolor(brush_.color));
     painter_.setPen(to_qcolor(font_.color));
-    painter_.drawText(0, fm.ascent(), QString::fromStdString(text));
+    painter_.drawText(0, fm.ascent(), text);
     painter_.restore();
 }
 

@@ -8,10 +8,16 @@
 
 namespace nuv {
 
+// How a font's point size becomes pixels: whole pixels as on a screen
+// device context, or exactly (a page device, where "Courier New" 7 pt must
+// be 70 pixels a character at 1200 dpi, not 69.6).
+enum class FontSizing { kWholePixels, kExact };
+
 class PainterCanvas : public Canvas {
 public:
     // `painter` must be active on a device of width x height pixels.
-    PainterCanvas(QPainter& painter, int width, int height, int dpi = 96);
+    PainterCanvas(QPainter& painter, int width, int height, int dpi = 96,
+                  FontSizing sizing = FontSizing::kWholePixels);
 
     void set_pen(const Pen& pen) override;
     void set_brush(const Brush& brush) override;
@@ -34,8 +40,14 @@ public:
     int dots_per_inch() const override { return dpi_; }
 
 private:
+    static constexpr int kExactTextScale = 10;
+    // Painter scale of the texts: 1, or a tenth for exact sizes.
+    double text_scale() const;
+    void draw_text(int x, int y, double degrees, const QString& text, bool fill);
+
     QPainter& painter_;
     int width_, height_, dpi_;
+    FontSizing sizing_;
     Pen pen_;
     Brush brush_;
     Font font_;

@@ -64,10 +64,17 @@ std::optional<Color> QtUserDialogs::choose_color(const Color& initial) {
     return Color{c.red(), c.green(), c.blue()};
 }
 
-bool QtUserDialogs::printer_setup() {
+std::optional<std::string> QtUserDialogs::printer_setup(const std::string& current) {
     QPrinter printer;
+    if (current.empty())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    else
+        printer.setPrinterName(QString::fromStdString(current));
     QPrintDialog dialog(&printer, over());
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    // "Print to File (PDF)" leaves the reports to PDF files named when printed.
+    if (printer.outputFormat() == QPrinter::PdfFormat) return std::string();
+    return printer.printerName().toStdString();
 }
 
 // Without a program for the file's kind the user at least learns where it is.

@@ -18,7 +18,7 @@ public:
     std::optional<std::string> save_file_name(const std::string& filter) override;
     std::optional<std::string> any_file_name(const std::string& filter) override;
     std::optional<Color> choose_color(const Color& initial) override;
-    bool printer_setup() override;
+    std::optional<std::string> printer_setup(const std::string& current) override;
     void show_document(const std::string& path) override;
 
 private:

@@ -1,13 +1,14 @@
 #pragma once
 // What a secondary window works with: the section model, the results of the
-// last runs, the standard dialogs, and the main window's refresh after a
-// command changed the section.
+// last runs, the standard dialogs, the page device's setting, and the main
+// window's refresh after a command changed the section.
 
 #include <functional>
 
 #include "loads/analysis_results.h"
 #include "model/model.h"
 #include "platform/user_dialogs.h"
+#include "ui/report_printing.h"
 
 namespace nuv {
 
@@ -15,6 +16,7 @@ struct WindowContext {
     Model& model;
     AnalysisResults& results;
     UserDialogs& dialogs;
+    PrinterSetting& printer;
     std::function<void()> section_changed;  // fits the view and redraws
     std::function<void()> redraw;           // repaints, keeping the view
 };

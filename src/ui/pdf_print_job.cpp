@@ -1,0 +1,70 @@
+#include "ui/pdf_print_job.h"
+
+#include <cstdio>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "common/text_file.h"
+#include "ui/painter_canvas.h"
+
+namespace nuv {
+
+namespace {
+
+// Qt's notes about the environment (no runtime folder and the like) are not
+// the command line's business; real failures still reach the error stream.
+void quiet_handler(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// QPdfWriter needs a Gui application for its fonts; the command line has
+// none and no display, so it gets one on the offscreen platform.
+void ensure_gui_application() {
+    if (QCoreApplication::instance() != nullptr) return;
+    qInstallMessageHandler(quiet_handler);
+    static int argc = 3;
+    static char program[] = "nuvsec", option[] = "-platform", platform[] = "offscreen";
+    static char* argv[] = {program, option, platform, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+class PdfPrintJob : public PrintJob {
+public:
+    PdfPrintJob(const std::string& path, int dpi) : path_(path), writer_(&buffer_) {
+        buffer_.open(QIODevice::WriteOnly);
+        writer_.setResolution(dpi);
+        writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+        writer_.setCreator("NUV SECTION V1.0");
+        painter_.begin(&writer_);
+        canvas_ = std::make_unique<PainterCanvas>(painter_, writer_.width(), writer_.height(), dpi, FontSizing::kExact);
+    }
+
+    Canvas& canvas() override { return *canvas_; }
+    void new_page() override { writer_.newPage(); }
+    void finish() override {
+        if (!painter_.end()) throw FileError("Cannot write file \"" + path_ + "\": the page device failed.");
+        buffer_.close();
+        write_file_atomically(path_, buffer_.data().toStdString());
+    }
+
+private:
+    std::string path_;
+    QBuffer buffer_;
+    QPdfWriter writer_;
+    QPainter painter_;
+    std::unique_ptr<PainterCanvas> canvas_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> open_pdf_print_job(const std::string& path, int dots_per_inch) {
+    ensure_gui_application();
+    return std::make_unique<PdfPrintJob>(path, dots_per_inch);
+}
+
+}  // namespace nuv
