@@ -98,6 +98,7 @@ void MainWindow::register_commands() {
     c[kBuildCompositeTool] = shows(kCompositeSectionWindow);
     c[kGeneralSettingTool] = shows(kGeneralSettingWindow);
     c[kMaterialTool] = shows(kMaterialWindow);
+    c[kPrinterSettingTool] = shows(kPrinterSettingWindow);
     c[kMoveViewTool] = [this] { set_mode(kModeMoveView, "Move View"); };
     c[kZoomFitTool] = [this] {
         CALC_STEEL_SECTION_AREA(model_);
