@@ -1,15 +1,12 @@
-#include <sstream>
-
 #include "analysis/working_set.h"
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
+#include "load_argument.h"
 #include "common/fields.h"
 #include "common/format.h"
-#include "loads/force_table.h"
 #include "loads/member_check.h"
 #include "reports/critical_comb_values.h"
-#include "loads/sample_load_file.h"
 #include "reports/convergence_notes.h"
 #include "output.h"
 #include "section_argument.h"
@@ -17,27 +14,6 @@
 namespace nuv::cli {
 
 namespace {
-
-UnitSystem unit_system(const std::string& text) {
-    if (text == kUnitSystemNames[0]) return UnitSystem::NewtonMillimetre;
-    if (text == kUnitSystemNames[1]) return UnitSystem::KilonewtonMetre;
-    throw UsageError("--units must be N,mm or kN,m, not '" + text + "'");
-}
-
-// Replaces the section's load combinations with those of the file (or of
-// the sample for "sample").
-void import_loads(Model& m, const std::string& loads, UnitSystem units) {
-    if (loads == "sample") {
-        std::istringstream sample{std::string(COLFORCE())};
-        LOAD_FORCE_CSV_FILE(m, read_lines(sample), units);
-        return;
-    }
-    try {
-        import_force_csv_file(m, loads, units);
-    } catch (const LineError& e) {
-        throw UserError(loads + ": " + e.what());
-    }
-}
 
 std::string critical_text(const CriticalCombValues& c) {
     const auto line = [](const std::string& caption, const std::string& value) {
@@ -68,7 +44,7 @@ std::string check_usage() {
 int run_check(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
-    const UnitSystem units = unit_system(take_option(ctx.args, "--units").value_or(kUnitSystemNames[0]));
+    const UnitSystem units = take_units_option(ctx.args);
     CheckMinima minima;
     minima.K_P = take_real_option(ctx.args, "--min-p").value_or(minima.K_P);
     minima.K_MX = take_real_option(ctx.args, "--min-mx").value_or(minima.K_MX);
