@@ -11,6 +11,7 @@
 #include "ui/object_names.h"
 #include "ui/opening_window.h"
 #include "ui/opensees_window.h"
+#include "ui/pmm_surface_window.h"
 #include "ui/splash_window.h"
 #include "ui/steel_section_window.h"
 #include "ui/typical_section_window.h"
@@ -64,6 +65,7 @@ QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext
     if (name == names::kCompositeSectionWindow) return new CompositeSectionWindow(context, owner);
     if (name == names::kOpeningWindow) return new OpeningWindow(context, owner);
     if (name == names::kOpenSeesWindow) return new OpenSeesWindow(context, owner);
+    if (name == names::kPmmSurfaceWindow) return new PmmSurfaceWindow(context, owner);
     if (name == names::kAboutWindow) return new AboutWindow(owner);
     if (name == names::kSplashWindow) return new SplashWindow(owner);
     return captioned_window(c, owner);
