@@ -20,6 +20,8 @@ public:
     // `filter` in the form "SectionModel|*.sec"; empty result when cancelled.
     virtual std::optional<std::string> open_file_name(const std::string& filter) = 0;
     virtual std::optional<std::string> save_file_name(const std::string& filter) = 0;
+    // The same, with a file name already proposed in the dialog.
+    virtual std::optional<std::string> save_file_name_as(const std::string& filter, const std::string& proposed_name) = 0;
     virtual std::optional<Color> choose_color(const Color& initial) = 0;
     // True when the user confirmed the printer set-up.
     virtual bool printer_setup() = 0;
@@ -41,6 +43,10 @@ public:
         filters.push_back(filter);
         return pop(file_names, std::optional<std::string>{});
     }
+    std::optional<std::string> save_file_name_as(const std::string& filter, const std::string& proposed_name) override {
+        proposed_names.push_back(proposed_name);
+        return save_file_name(filter);
+    }
     std::optional<Color> choose_color(const Color&) override { return pop(colours, std::optional<Color>{}); }
     bool printer_setup() override { return pop(printer_answers, true); }
 
@@ -52,6 +58,7 @@ public:
     std::vector<std::string> questions;
     std::vector<std::string> messages;
     std::vector<std::string> filters;
+    std::vector<std::string> proposed_names;
 
 private:
     template <typename T>

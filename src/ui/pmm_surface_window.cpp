@@ -77,6 +77,7 @@ PmmSurfaceWindow::PmmSurfaceWindow(const WindowContext& context, QWidget* owner)
 
     text_ = make_text_output();
     text_->setReadOnly(false);  // what is saved is what the box shows, edits included
+    text_->setMinimumWidth(340);
 
     progress_ = new QProgressBar;
     progress_->setObjectName("RunProgress");
@@ -190,7 +191,8 @@ void PmmSurfaceWindow::save_text() {
 }
 
 void PmmSurfaceWindow::save_image() {
-    if (const std::optional<std::string> name = dialogs_.save_file_name("Bitmap Picture|*.bmp|PNG Picture|*.png"))
+    if (const std::optional<std::string> name =
+            dialogs_.save_file_name_as("Bitmap Picture|*.bmp|PNG Picture|*.png", "Gant.bmp"))
         save_image_file(*name, panel_->gl().image());
 }
 

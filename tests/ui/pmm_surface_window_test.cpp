@@ -159,6 +159,7 @@ private slots:
         }
         QCOMPARE(f.dialogs.filters, (std::vector<std::string>{"TextFile|*.txt", "Bitmap Picture|*.bmp|PNG Picture|*.png",
                                                               "Bitmap Picture|*.bmp|PNG Picture|*.png"}));
+        QCOMPARE(f.dialogs.proposed_names, (std::vector<std::string>{"Gant.bmp", "Gant.bmp"}));
         // Cancelled dialogs write nothing.
         click(w, "SaveText");
         click(w, "SaveImage");
