@@ -159,6 +159,7 @@ void PmmSurfaceWindow::run() {
 }
 
 void PmmSurfaceWindow::draw() {
+    read_user_scales();  // a box that is not a number stops "Draw" before anything runs
     // Arrays of another step count (or none yet) do not make a surface:
     // "Run" makes them and draws.
     if (!results_.pmm || results_.pmm->n != model_.PM_STEPS) {
@@ -168,10 +169,14 @@ void PmmSurfaceWindow::draw() {
     draw_surface();
 }
 
-void PmmSurfaceWindow::draw_surface() {
+void PmmSurfaceWindow::read_user_scales() {
     settings_.USER_SCALE_X = parse_double(text_of(scale_x_));
     settings_.USER_SCALE_Y = parse_double(text_of(scale_y_));
     settings_.USER_SCALE_Z = parse_double(text_of(scale_z_));
+}
+
+void PmmSurfaceWindow::draw_surface() {
+    read_user_scales();
     GEN_PMM_NODE(*results_.pmm, model_, scene_);
     GEN_PMM_LINE(*results_.pmm, scene_);
     camera_.VIEW_SCALE3D = 0.0001;

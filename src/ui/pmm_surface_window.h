@@ -37,6 +37,7 @@ protected:
 private:
     void run();
     void draw();
+    void read_user_scales();
     void draw_surface();  // "Draw" once the surface matches the step count
     void redraw();
     void save_text();

@@ -81,6 +81,12 @@ private slots:
     void aScaleThatIsNotANumberStopsDraw() {
         AnalysisFixture f;
         auto* w = f.form<PmmSurfaceWindow>(names::kPmmSurfaceWindow);
+        type(w, "ScaleZ", "1,5");
+        click(w, "Draw");  // stops before the run it would start
+        QCOMPARE(f.dialogs.messages, (std::vector<std::string>{"'1,5' is not a valid floating point value"}));
+        QVERIFY(!f.window->results().pmm);
+        f.dialogs.messages.clear();
+        type(w, "ScaleZ", "1.0");
         click(w, "Run");
         const QImage before = panel(w)->picture();
         type(w, "ScaleY", "abc");

@@ -96,6 +96,16 @@ TEST(SoftwareGl11Test, QuadsAndPointsFillTheirSquares) {
     std::set<std::pair<int, int>> red = block(2, 5, 2, 5);
     red.erase({2, 2});  // under the nearer point
     EXPECT_EQ(pixels_of(gl.image(), kRed), red);
+
+    // Sizes are limited as the library limits them, not drawn for ever.
+    SoftwareGl11 big = fresh(100, 100);
+    big.point_size(1e9f);
+    big.color3f(0, 0, 1);
+    big.begin(Gl11::Primitive::Points);
+    big.vertex3f(0, 0, 0);
+    big.end();
+    big.swap_buffers();
+    EXPECT_EQ(pixels_of(big.image(), kBlue), block(18, 81, 18, 81));
 }
 
 TEST(SoftwareGl11Test, DepthTestHidesTheFarQuadInEitherOrder) {
