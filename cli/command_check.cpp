@@ -2,9 +2,9 @@
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
-#include "load_argument.h"
-#include "common/fields.h"
+#include "load_options.h"
 #include "common/format.h"
+#include "loads/force_table.h"
 #include "loads/member_check.h"
 #include "reports/critical_comb_values.h"
 #include "reports/convergence_notes.h"
@@ -44,7 +44,7 @@ std::string check_usage() {
 int run_check(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
-    const UnitSystem units = take_units_option(ctx.args);
+    const UnitSystem units = unit_system(take_option(ctx.args, "--units").value_or(kUnitSystemNames[0]));
     CheckMinima minima;
     minima.K_P = take_real_option(ctx.args, "--min-p").value_or(minima.K_P);
     minima.K_MX = take_real_option(ctx.args, "--min-mx").value_or(minima.K_MX);

@@ -1,6 +1,7 @@
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
+#include "exchange/dxf_writer.h"
 #include "exchange/opensees_tcl.h"
 #include "exchange/xtract_file.h"
 #include "section_argument.h"
@@ -12,12 +13,13 @@ namespace {
 struct ExportFormat {
     const char* name;
     TextLines (*lines)(const Model&);
+    bool meshed;  // written from the fibres, so the section is meshed first
 };
 
-// The formats a meshed section can be written in.
 constexpr ExportFormat kExportFormats[] = {
-    {"xtract", xtract_file_lines},
-    {"opensees", opensees_section_lines},
+    {"xtract", xtract_file_lines, true},
+    {"opensees", opensees_section_lines, true},
+    {"dxf", dxf_file_lines, false},
 };
 
 std::string format_names() {
@@ -37,9 +39,13 @@ const ExportFormat& export_format(const std::optional<std::string>& name) {
 
 std::string export_usage() {
     return "Usage: nuvsec export SECTION --format F [--mesh S] [-o FILE]\n\n"
-           "Meshes the section and writes it for another program:\n"
-           "  --format xtract    an XTRACT section file (.xpj): outline, steel, openings, bars\n"
-           "  --format opensees  an OpenSees Tcl fibre section (.tcl): one fiber per fibre\n"
+           "Writes the section for another program:\n"
+           "  --format xtract    an XTRACT section file (.xpj) of the meshed section:\n"
+           "                     outline, steel, openings, bars\n"
+           "  --format opensees  an OpenSees Tcl fibre section (.tcl) of the meshed\n"
+           "                     section: one fiber per fibre\n"
+           "  --format dxf       a DXF drawing (.dxf) of the geometry: outline, core\n"
+           "                     polylines, steel, openings as polylines, bars as circles\n"
            "  --mesh S           mesh size in mm (default: the size stored in the section)\n\n" +
            std::string(kSectionHelp);
 }
@@ -49,10 +55,11 @@ int run_export(CommandContext& ctx) {
     const std::optional<std::string> format = take_option(ctx.args, "--format");
     const std::optional<std::string> mesh = take_option(ctx.args, "--mesh");
     const ExportFormat& chosen = export_format(format);
+    if (mesh && !chosen.meshed) throw UsageError("--mesh does not apply to --format " + std::string(chosen.name));
     Model m = load_section_argument(take_section_argument(ctx.args));
 
     RecordingMessages messages;
-    mesh_at(m, mesh, "--mesh", messages);
+    if (chosen.meshed) mesh_at(m, mesh, "--mesh", messages);
     emit_result(ctx, options, chosen.lines(m), messages);
     return kExitOk;
 }

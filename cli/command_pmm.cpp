@@ -5,7 +5,7 @@
 #include "args.h"
 #include "commands.h"
 #include "common/image_file.h"
-#include "load_argument.h"
+#include "load_options.h"
 #include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "reports/pmm_picture.h"
@@ -79,7 +79,8 @@ std::string pmm_usage() {
                        "                  MY-P plane (yz), or obliquely (iso, the default)\n"
                        "  --size WxH      picture size in pixels (default 609x521)\n"
                        "  --loads L       load combinations shown as points: a CSV file or \"sample\"\n") +
-           kUnitsHelp + kAnalysisOptionsHelp + kSectionHelp;
+           "  --units U       unit system of the load file: N,mm (default) or kN,m\n" + kAnalysisOptionsHelp +
+           kSectionHelp;
 }
 
 int run_pmm(CommandContext& ctx) {

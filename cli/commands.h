@@ -34,6 +34,12 @@ int run_check(CommandContext& ctx);
 std::string export_usage();
 int run_export(CommandContext& ctx);
 
+std::string import_usage();
+int run_import(CommandContext& ctx);
+
+std::string tables_usage();
+int run_tables(CommandContext& ctx);
+
 std::string sample_loads_usage();
 int run_sample_loads(CommandContext& ctx);
 

@@ -1,5 +1,6 @@
 #include "model/rebar_tools.h"
 
+#include <utility>
 #include <vector>
 
 namespace nuv {
@@ -30,6 +31,18 @@ void DELETE_REBARS(Model& m) {
     }
     for (const TPOS& p : positions) DELETE_SINGLE_BAR(m, p.X, p.Y);
     m.SEL_BAR.clear();
+}
+
+void REMOVE_REP_REBAR(Model& m) {
+    std::vector<TBAR> kept{TBAR{}};
+    for (int i = 1; i <= m.NBAR; ++i) {
+        bool repeated = false;
+        for (size_t k = 1; k < kept.size() && !repeated; ++k)
+            repeated = kept[k].X == m.BAR[i].X && kept[k].Y == m.BAR[i].Y;
+        if (!repeated) kept.push_back(m.BAR[i]);
+    }
+    m.NBAR = static_cast<int>(kept.size()) - 1;
+    m.BAR = std::move(kept);
 }
 
 }  // namespace nuv

@@ -17,4 +17,8 @@ void DELETE_SINGLE_BAR(Model& m, double px, double py);
 // empties the bar selection. The caller redraws.
 void DELETE_REBARS(Model& m);
 
+// Removes duplicates: a bar is kept only when no bar kept before it has
+// exactly its X and Y. The kept bars keep their order and diameters.
+void REMOVE_REP_REBAR(Model& m);
+
 }  // namespace nuv

@@ -25,6 +25,9 @@ public:
     virtual std::optional<Color> choose_color(const Color& initial) = 0;
     // True when the user confirmed the printer set-up.
     virtual bool printer_setup() = 0;
+    // Hands a written file to the desktop's program for its kind, when
+    // there is one.
+    virtual void show_document(const std::string& path) = 0;
 };
 
 // Answers from queues prepared by a test and records what was asked.
@@ -49,6 +52,7 @@ public:
     }
     std::optional<Color> choose_color(const Color&) override { return pop(colours, std::optional<Color>{}); }
     bool printer_setup() override { return pop(printer_answers, true); }
+    void show_document(const std::string& path) override { documents.push_back(path); }
 
     std::deque<bool> answers;
     std::deque<std::optional<std::string>> file_names;
@@ -59,6 +63,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> filters;
     std::vector<std::string> proposed_names;
+    std::vector<std::string> documents;
 
 private:
     template <typename T>

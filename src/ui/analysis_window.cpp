@@ -113,6 +113,8 @@ PmDirection AnalysisWindow::pm_direction() const {
     return PmDirection::kWithAngle;
 }
 
+TableInputs AnalysisWindow::table_inputs() const { return {text_of(moment_angle_), text_of(axial_force_)}; }
+
 LoadCombMarks AnalysisWindow::marks() const { return {all_->isChecked(), critical_->isChecked()}; }
 
 void AnalysisWindow::show_text(TextLines lines) {

@@ -11,6 +11,7 @@
 #include "analysis/interaction_curves.h"
 #include "analysis/working_set.h"
 #include "common/text_file.h"
+#include "exchange/show_table.h"
 #include "model/model.h"
 #include "platform/user_dialogs.h"
 #include "reports/curve_plots.h"
@@ -35,6 +36,8 @@ public:
 
     // The lines last shown in the text box.
     const TextLines& analysis_lines() const { return ANALYSIS_LINES_; }
+    // "Moment Angle" and "Axial Force (kN)" as typed, for the data tables.
+    TableInputs table_inputs() const;
 
     // Fills the "Load Checking" group from the critical combination of the
     // last check; without one the boxes keep what they show.

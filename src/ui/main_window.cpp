@@ -103,10 +103,12 @@ constexpr int kClientHeight = 778;
 
 }  // namespace
 
-MainWindow::MainWindow(UserDialogs* dialogs, QWidget* parent)
+MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, QWidget* parent)
     : QMainWindow(parent),
       own_dialogs_(dialogs ? nullptr : std::make_unique<QtUserDialogs>(this)),
-      dialogs_(dialogs ? *dialogs : *own_dialogs_) {
+      dialogs_(dialogs ? *dialogs : *own_dialogs_),
+      own_cad_(cad ? nullptr : std::make_unique<UnavailableCadAutomation>()),
+      cad_(cad ? *cad : *own_cad_) {
     setObjectName(names::kMainWindow);
     setWindowTitle("NUV Section v1.0 (2022-04-07)");
     setFont(QFont("MS Sans Serif", 8));
@@ -115,6 +117,7 @@ MainWindow::MainWindow(UserDialogs* dialogs, QWidget* parent)
     build_tool_bar();
     register_commands();
     register_file_commands();
+    register_cad_commands();
     // The client area lies below the menu bar.
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())

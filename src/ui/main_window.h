@@ -10,6 +10,7 @@
 
 #include "loads/analysis_results.h"
 #include "model/model.h"
+#include "platform/cad_automation.h"
 #include "platform/user_dialogs.h"
 #include "ui/deferred_messages.h"
 
@@ -23,9 +24,11 @@ class SectionView;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Questions and file names go through `dialogs` (the Qt dialogs when null;
-    // tests pass a scripted double that must outlive the window).
-    explicit MainWindow(UserDialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    // Questions and file names go through `dialogs` (the Qt dialogs when null)
+    // and the CAD import through `cad` (when null, the platform's, which
+    // reaches no CAD application); tests pass doubles that must outlive the
+    // window.
+    explicit MainWindow(UserDialogs* dialogs = nullptr, CadAutomation* cad = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Model& model() { return model_; }
@@ -58,6 +61,7 @@ private:
     void build_tool_bar();
     void register_commands();
     void register_file_commands();
+    void register_cad_commands();
     void set_mode(int operation, const QString& text);
     void show_window(const QString& name);
 
@@ -65,6 +69,8 @@ private:
     AnalysisResults results_;
     std::unique_ptr<UserDialogs> own_dialogs_;
     UserDialogs& dialogs_;
+    std::unique_ptr<CadAutomation> own_cad_;
+    CadAutomation& cad_;
     DeferredMessages messages_;
     std::map<QString, std::function<void()>> commands_;
     int running_ = 0;

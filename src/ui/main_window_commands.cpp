@@ -128,8 +128,7 @@ void MainWindow::register_commands() {
 
     // Controls whose commands come with features not built yet say so: a
     // click that does nothing reads as broken.
-    for (const char* control : {kAlignXButton, kAlignYButton, kAlignDirButton, kImportCadButton,
-                                kImportDxfButton, kExportDxfButton})
+    for (const char* control : {kAlignXButton, kAlignYButton, kAlignDirButton})
         c[control] = [this] { messages_.message(kNotAvailableYet); };
 }
 

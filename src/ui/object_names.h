@@ -151,6 +151,17 @@ inline constexpr char kShowTableItem[] = "ExportData1";
 inline constexpr char kAboutItem[] = "AboutNUVSection1";
 inline constexpr char kHelpItem[] = "Help2";
 
+// Controls of the Export Data window.
+inline constexpr char kTableTree[] = "TableTree";
+inline constexpr char kTableGrid[] = "TableGrid";
+inline constexpr char kTableInformation[] = "Information";
+inline constexpr char kShowTableButton[] = "ShowTable";
+inline constexpr char kExportCsvButton[] = "ExportCsvFile";
+inline constexpr char kExportAllTablesButton[] = "ExportAllTables";
+inline constexpr char kExportSelectedTableButton[] = "ExportSelectedTable";
+inline constexpr char kExportAllTablesItem[] = "ExportAllTablesItem";
+inline constexpr char kExportSelectedTableItem[] = "ExportSelectedItem";
+
 // Controls of the About window.
 inline constexpr char kAboutCloseButton[] = "Button1";
 

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <QUrl>
 
 namespace nuv {
 
@@ -61,6 +63,12 @@ bool QtUserDialogs::printer_setup() {
     QPrinter printer;
     QPrintDialog dialog(&printer, parent_);
     return dialog.exec() == QDialog::Accepted;
+}
+
+// Without a program for the file's kind the user at least learns where it is.
+void QtUserDialogs::show_document(const std::string& path) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
+        show_message("\"" + path + "\" was written; no program here opens it.");
 }
 
 }  // namespace nuv

@@ -1,6 +1,6 @@
 #pragma once
 // The standard dialogs of the desktop: message boxes, file and colour
-// choosers, printer set-up.
+// choosers, printer set-up, and opening a written file.
 
 #include <QWidget>
 
@@ -19,6 +19,7 @@ public:
     std::optional<std::string> save_file_name_as(const std::string& filter, const std::string& proposed_name) override;
     std::optional<Color> choose_color(const Color& initial) override;
     bool printer_setup() override;
+    void show_document(const std::string& path) override;
 
 private:
     QWidget* parent_;

@@ -6,6 +6,7 @@
 #include "ui/analysis_window.h"
 #include "ui/load_dialog.h"
 #include "ui/composite_section_window.h"
+#include "ui/export_data_window.h"
 #include "ui/material_window.h"
 #include "ui/moment_curvature_window.h"
 #include "ui/object_names.h"
@@ -54,7 +55,9 @@ QWidget* captioned_window(const WindowCaption& c, QWidget* owner) {
     return w;
 }
 
-QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext& context) {
+// Windows are made in creation order, so a window finds those before it.
+QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext& context,
+                     const std::map<QString, QWidget*>& made) {
     const QString name = c.name;
     if (name == names::kTypicalSectionWindow) return new TypicalSectionWindow(context, owner);
     if (name == names::kAnalysisWindow) return new AnalysisWindow(context, owner);
@@ -66,6 +69,10 @@ QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext
     if (name == names::kOpeningWindow) return new OpeningWindow(context, owner);
     if (name == names::kOpenSeesWindow) return new OpenSeesWindow(context, owner);
     if (name == names::kPmmSurfaceWindow) return new PmmSurfaceWindow(context, owner);
+    if (name == names::kExportDataWindow) {
+        const auto* analysis = static_cast<const AnalysisWindow*>(made.at(names::kAnalysisWindow));
+        return new ExportDataWindow(context, [analysis] { return analysis->table_inputs(); }, owner);
+    }
     if (name == names::kAboutWindow) return new AboutWindow(owner);
     if (name == names::kSplashWindow) return new SplashWindow(owner);
     return captioned_window(c, owner);
@@ -75,7 +82,7 @@ QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext
 
 SecondaryWindows::SecondaryWindows(QWidget* owner, const WindowContext& context) {
     for (const WindowCaption& c : kSecondaryWindowCaptions) {
-        QWidget* w = make_window(c, owner, context);
+        QWidget* w = make_window(c, owner, context, windows_);
         w->hide();
         windows_[c.name] = w;
     }

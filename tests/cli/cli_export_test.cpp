@@ -42,7 +42,7 @@ TEST(CliExportTest, RefusalsWriteNothing) {
     std::ofstream(dir.file("empty.sec")) << "GEN START\nGEN END\n";
     const std::string out = dir.file("out.tcl");
     const std::vector<std::tuple<std::vector<std::string>, int, std::string>> cases = {
-        {{"export", "default", "-o", out}, cli::kExitUsageError, "--format is required (xtract, opensees)"},
+        {{"export", "default", "-o", out}, cli::kExitUsageError, "--format is required (xtract, opensees, dxf)"},
         {{"export", "default", "--format", "iges", "-o", out}, cli::kExitUsageError, "unknown format 'iges'"},
         {{"export", "--format", "xtract", "-o", out}, cli::kExitUsageError, "SECTION"},
         {{"export", "default", "--format", "xtract", "--mesh", "abc", "-o", out}, cli::kExitInputError,

@@ -7,7 +7,7 @@
 #include "analysis_options.h"
 #include "cli/cli_runner.h"
 #include "common/image_decoders.h"
-#include "load_argument.h"
+#include "load_options.h"
 #include "loads/member_check.h"
 #include "reports/pmm_picture.h"
 #include "section_argument.h"

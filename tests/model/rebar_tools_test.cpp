@@ -46,5 +46,22 @@ TEST(RebarToolsTest, DeleteRebarsWorksByPositionInSelectionOrder) {
     EXPECT_EQ(m.BAR[3].X, 1);
 }
 
+// The first bar at a position stays with its own diameter; positions are
+// compared exactly, in both coordinates.
+TEST(RebarToolsTest, RemoveRepRebarKeepsTheFirstBarAtEachPosition) {
+    Model m;
+    for (const TBAR& b : {TBAR{0, 0, 20}, TBAR{0, 0, 25}, TBAR{100, 0, 20}, TBAR{0, 1e-9, 16}, TBAR{100, 0, 32},
+                          TBAR{0, 0, 12}})
+        ADD_SINGLE_REBAR(m, b.X, b.Y, b.DB);
+    REMOVE_REP_REBAR(m);
+    ASSERT_EQ(m.NBAR, 3);
+    ASSERT_EQ(m.BAR.size(), 4u);
+    EXPECT_EQ(m.BAR[1].DB, 20);
+    EXPECT_EQ(m.BAR[2].X, 100);
+    EXPECT_EQ(m.BAR[2].DB, 20);
+    EXPECT_EQ(m.BAR[3].Y, 1e-9);
+    EXPECT_EQ(m.BAR[3].DB, 16);
+}
+
 }  // namespace
 }  // namespace nuv

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -27,6 +28,16 @@ QStringList action_names(const QList<QAction*>& actions) {
     QStringList names;
     for (const QAction* a : actions) names << (a->isSeparator() ? QString("|") : a->objectName());
     return names;
+}
+
+// Whether the object lies in a window of its own other than `main` (the
+// secondary windows are the main window's children); a menu is no window
+// of its own.
+bool in_other_window(const QObject* o, const QWidget* main) {
+    for (; o; o = o->parent())
+        if (const auto* w = qobject_cast<const QWidget*>(o); w && w->isWindow() && !qobject_cast<const QMenu*>(w))
+            return w != main;
+    return false;
 }
 
 QStringList panel_texts(MainWindow& w, int bar, int count) {
@@ -124,7 +135,7 @@ private slots:
         f.build_section();
         int controls = 0;
         for (QAction* action : f.window->findChildren<QAction*>()) {
-            if (action->objectName().isEmpty() || action->menu()) continue;
+            if (action->objectName().isEmpty() || action->menu() || in_other_window(action, f.window.get())) continue;
             action->trigger();
             ++controls;
         }
@@ -138,7 +149,7 @@ private slots:
 
         // A feature not built yet says so.
         f.dialogs.messages.clear();
-        f.window->run(names::kImportDxfButton);
+        f.window->run(names::kAlignXButton);
         QCOMPARE(f.dialogs.messages, std::vector<std::string>({kNotAvailableYet}));
     }
 

@@ -37,8 +37,9 @@ struct WindowFixture {
     ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
 
-    WindowFixture() {
-        window = std::make_unique<MainWindow>(&dialogs);
+    // `cad`, when given, must outlive the fixture.
+    explicit WindowFixture(CadAutomation* cad = nullptr) {
+        window = std::make_unique<MainWindow>(&dialogs, cad);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

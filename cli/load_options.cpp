@@ -1,8 +1,7 @@
-#include "load_argument.h"
+#include "load_options.h"
 
 #include <sstream>
 
-#include "args.h"
 #include "cli.h"
 #include "common/fields.h"
 #include "loads/sample_load_file.h"
@@ -13,10 +12,6 @@ UnitSystem unit_system(const std::string& text) {
     if (text == kUnitSystemNames[0]) return UnitSystem::NewtonMillimetre;
     if (text == kUnitSystemNames[1]) return UnitSystem::KilonewtonMetre;
     throw UsageError("--units must be N,mm or kN,m, not '" + text + "'");
-}
-
-UnitSystem take_units_option(std::vector<std::string>& args) {
-    return unit_system(take_option(args, "--units").value_or(kUnitSystemNames[0]));
 }
 
 void import_loads(Model& m, const std::string& loads, UnitSystem units) {

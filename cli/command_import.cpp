@@ -1,0 +1,41 @@
+#include "args.h"
+#include "commands.h"
+#include "exchange/dxf_reader.h"
+#include "model/section_extents.h"
+#include "model/section_file.h"
+#include "output.h"
+#include "section_argument.h"
+
+namespace nuv::cli {
+
+std::string import_usage() {
+    return "Usage: nuvsec import DRAWING.dxf [--into FILE.sec] [-o OUT.sec]\n\n"
+           "Reads the section from a DXF drawing and writes it as a section file (to\n"
+           "standard output without -o): the last closed polyline on layer \"POLY\" is\n"
+           "the outline; polylines on \"REBARLINE\", \"STEEL\" and \"OPENING\" are the core\n"
+           "polylines, steel polygons and openings; every circle is a bar. The section\n"
+           "gets the material library and no load combinations; --into takes the\n"
+           "materials, loads and choices of an existing section file instead.\n";
+}
+
+int run_import(CommandContext& ctx) {
+    const OutputOptions options = take_output_option(ctx.args);
+    const std::optional<std::string> into = take_option(ctx.args, "--into");
+    refuse_unknown_options(ctx.args);
+    const std::string drawing = take_positional(ctx.args, "DRAWING.dxf");
+    refuse_leftovers(ctx.args);
+
+    Model m = into ? load_section_argument(*into) : Model{};
+    try {
+        import_dxf_file(m, drawing);
+    } catch (const FileError&) {
+        throw;  // it names the file already
+    } catch (const UserError& e) {
+        throw UserError(drawing + ": " + e.what());
+    }
+    CALC_SECTION_EXTENTS(m);
+    emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
+    return kExitOk;
+}
+
+}  // namespace nuv::cli

@@ -1,0 +1,122 @@
+#include <filesystem>
+
+#include "analysis_options.h"
+#include "args.h"
+#include "commands.h"
+#include "exchange/data_tables.h"
+#include "exchange/show_table.h"
+#include "exchange/table_csv.h"
+#include "exchange/table_workbook.h"
+#include "exchange/xlsx_spreadsheet.h"
+#include "load_options.h"
+#include "reports/convergence_notes.h"
+#include "section_argument.h"
+
+namespace nuv::cli {
+
+namespace {
+
+enum class TableFile { kCsv, kWorkbook };
+
+TableFile table_file(const std::optional<std::string>& path) {
+    if (!path) throw UsageError("option -o OUT.xlsx or -o OUT.csv is required");
+    const std::string ext = std::filesystem::path(*path).extension().string();
+    if (ext == ".csv") return TableFile::kCsv;
+    if (ext == ".xlsx") return TableFile::kWorkbook;
+    throw UsageError("the output file must end with .xlsx or .csv, not '" + *path + "'");
+}
+
+int table_index(const std::string& name) {
+    if (const std::optional<int> index = table_index_of_sheet(name)) return *index;
+    throw UsageError("unknown table '" + name + "' (nuvsec tables --list names them)");
+}
+
+// Builds the tables of one run; a result table whose curve holds a point
+// that is not a number is refused, and the unconverged points of every run
+// are kept for the warnings.
+class TableRun {
+public:
+    TableRun(Model& m, AnalysisWorkingSet& ws, AnalysisResults& results, TableInputs typed)
+        : m_(m), ws_(ws), results_(results), typed_(std::move(typed)) {}
+
+    DataTable operator()(int index) {
+        DataTable table = SHOW_TABLE(index, m_, ws_, results_, typed_, messages);
+        const std::string sheet = kTableNodes[index].sheet;
+        std::vector<int> unconverged;
+        if (index == kMxMyCurveTable) unconverged = finite_curve(*results_.mm).unconverged;
+        else if (index >= kPmxCurveTable) unconverged = finite_curve(*results_.pm).unconverged;
+        for (const std::string& line : unconverged_point_lines(unconverged, "point"))
+            notes.push_back(sheet + ": " + line);
+        return table;
+    }
+
+    RecordingMessages messages;
+    std::vector<std::string> notes;
+
+private:
+    Model& m_;
+    AnalysisWorkingSet& ws_;
+    AnalysisResults& results_;
+    TableInputs typed_;
+};
+
+std::string table_names() {
+    std::string names;
+    for (const TableNode& node : kTableNodes)
+        if (node.sheet != nullptr) names += std::string(node.sheet) + "\n";
+    return names;
+}
+
+}  // namespace
+
+std::string tables_usage() {
+    return std::string("Usage: nuvsec tables SECTION [--loads FILE|sample] [--units N,mm|kN,m] [--angle A]\n"
+                       "                     [--axial N] [--table NAME] [analysis options] -o OUT.xlsx|OUT.csv\n"
+                       "       nuvsec tables --list\n\n"
+                       "Meshes the section and writes its data tables: with -o OUT.xlsx a workbook with\n"
+                       "one worksheet per table (only the --table one when given), with -o OUT.csv the\n"
+                       "table --table names. The curve tables run their analysis: P_Mx_Curve at 0\n"
+                       "degrees, P_My_Curve at 90, P_Ma_Curve at the moment angle A (default 45) and\n"
+                       "Mx_My_Curve at the axial force N in kN (default 1000). --list prints the table\n"
+                       "names.\n\n"
+                       "  --loads L       load combinations to tabulate (a CSV file or \"sample\")\n"
+                       "  --units U       unit system of the load file: N,mm (default) or kN,m\n") +
+           kAnalysisOptionsHelp + kSectionHelp;
+}
+
+int run_tables(CommandContext& ctx) {
+    if (take_flag(ctx.args, "--list")) {
+        refuse_leftovers(ctx.args);
+        ctx.out << table_names();
+        return kExitOk;
+    }
+    const std::optional<std::string> out = take_option(ctx.args, "-o");
+    const AnalysisOptions analysis = take_analysis_options(ctx.args);
+    const std::optional<std::string> loads = take_option(ctx.args, "--loads");
+    const UnitSystem units = unit_system(take_option(ctx.args, "--units").value_or(kUnitSystemNames[0]));
+    TableInputs typed;
+    typed.moment_angle = take_real_text_option(ctx.args, "--angle").value_or(typed.moment_angle);
+    typed.axial_force = take_real_text_option(ctx.args, "--axial").value_or(typed.axial_force);
+    const std::optional<std::string> table = take_option(ctx.args, "--table");
+    const int index = table ? table_index(*table) : -1;  // -1: every table
+    const TableFile file = table_file(out);
+    if (file == TableFile::kCsv && !table) throw UsageError("a CSV file holds one table: give --table NAME");
+    Model m = load_section_argument(take_section_argument(ctx.args));
+    if (loads) import_loads(m, *loads, units);
+
+    RecordingMessages mesh_messages;
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, mesh_messages);
+    TableRun run(m, ws, ctx.results, typed);
+    if (file == TableFile::kCsv) {
+        write_table_csv(run(index), *out);
+    } else {
+        XlsxSpreadsheet workbook(*out, nullptr);
+        if (table) export_selected_table(workbook, index, run(index));
+        else export_all_tables(workbook, std::ref(run));
+    }
+    report_warnings(ctx, mesh_messages);
+    report_warnings(ctx, run.messages, run.notes);
+    return kExitOk;
+}
+
+}  // namespace nuv::cli
