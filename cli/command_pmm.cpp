@@ -1,29 +1,101 @@
-#include "reports/convergence_notes.h"
-#include "reports/curve_text.h"
+#include <regex>
+
 #include "analysis/pmm_surface.h"
 #include "analysis_options.h"
+#include "args.h"
 #include "commands.h"
+#include "common/image_file.h"
+#include "load_options.h"
+#include "reports/convergence_notes.h"
+#include "reports/curve_text.h"
+#include "reports/pmm_picture.h"
 #include "section_argument.h"
 
 namespace nuv::cli {
 
+namespace {
+
+struct PictureOptions {
+    std::optional<std::string> file;   // --image
+    PmmPictureView view = PmmPictureView::Iso;
+    int width = 609, height = 521;     // the window's view panel
+    std::optional<std::string> loads;  // --loads
+    UnitSystem units = UnitSystem::NewtonMillimetre;
+};
+
+PmmPictureView picture_view(const std::string& text) {
+    if (text == "xy") return PmmPictureView::XY;
+    if (text == "xz") return PmmPictureView::XZ;
+    if (text == "yz") return PmmPictureView::YZ;
+    if (text == "iso") return PmmPictureView::Iso;
+    throw UsageError("--view must be xy, xz, yz or iso, not '" + text + "'");
+}
+
+PictureOptions take_picture_options(std::vector<std::string>& args) {
+    PictureOptions p;
+    p.file = take_option(args, "--image");
+    const std::optional<std::string> view = take_option(args, "--view");
+    const std::optional<std::string> size = take_option(args, "--size");
+    p.loads = take_option(args, "--loads");
+    const std::optional<std::string> units = take_option(args, "--units");
+    if (!p.file && (view || size || p.loads || units))
+        throw UsageError("--view, --size, --loads and --units need --image");
+    if (units && !p.loads) throw UsageError("--units needs --loads");
+    if (units) p.units = unit_system(*units);
+    if (view) p.view = picture_view(*view);
+    if (size) {
+        std::smatch match;
+        if (!std::regex_match(*size, match, std::regex("([0-9]{1,5})x([0-9]{1,5})")))
+            throw UsageError("--size must be WIDTHxHEIGHT in pixels, not '" + *size + "'");
+        p.width = std::stoi(match[1]);
+        p.height = std::stoi(match[2]);
+        if (p.width < 1 || p.height < 1 || p.width > 10000 || p.height > 10000)
+            throw UsageError("--size must be 1 to 10000 pixels each way, not '" + *size + "'");
+    }
+    return p;
+}
+
+void write_picture(const PictureOptions& p, const PmmSurface& surface, const Model& m) {
+    PmmScene scene;
+    GEN_PMM_NODE(surface, m, scene);
+    GEN_PMM_LINE(surface, scene);
+    PmmDrawSettings settings;
+    settings.show_loads = p.loads.has_value();
+    const PmmCamera camera = pmm_picture_camera(p.view, scene, settings);
+    save_image_file(*p.file, render_pmm_picture(scene, camera, settings, p.width, p.height));
+}
+
+}  // namespace
+
 std::string pmm_usage() {
-    return std::string("Usage: nuvsec pmm SECTION [analysis options] [-o FILE]\n\n"
+    return std::string("Usage: nuvsec pmm SECTION [analysis options] [-o FILE]\n"
+                       "                  [--image F.png|F.bmp [--view xy|xz|yz|iso] [--size WxH]\n"
+                       "                   [--loads FILE|sample [--units N,mm|kN,m]]]\n\n"
                        "Meshes the section and prints its PMM surface (\"PMM_CURVE_DATA\"): the\n"
-                       "P-M curves at 0, 30, 60, 90, 120 and 150 degrees, each point as P, MX, MY.\n\n") +
-           kAnalysisOptionsHelp + kSectionHelp;
+                       "P-M curves at 0, 30, 60, 90, 120 and 150 degrees, each point as P, MX, MY.\n\n"
+                       "  --image F       also draws the surface as the \"Gen PMM Surface\" window does\n"
+                       "                  and saves the picture: PNG when F ends with .png, else a bitmap\n"
+                       "  --view V        looking at the MX-MY plane (xy), the MX-P plane (xz), the\n"
+                       "                  MY-P plane (yz), or obliquely (iso, the default)\n"
+                       "  --size WxH      picture size in pixels (default 609x521)\n"
+                       "  --loads L       load combinations shown as points: a CSV file or \"sample\"\n") +
+           "  --units U       unit system of the load file: N,mm (default) or kN,m\n" + kAnalysisOptionsHelp +
+           kSectionHelp;
 }
 
 int run_pmm(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
+    const PictureOptions picture = take_picture_options(ctx.args);
     Model m = load_section_argument(take_section_argument(ctx.args));
+    if (picture.loads) import_loads(m, *picture.loads, picture.units);
 
     RecordingMessages messages;
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.pmm = run_pmm_surface(m, ws, messages);
-    emit_result(ctx, options, GEN_PM_CURVE_TEXT(finite_curve(*ctx.results.pmm)), messages,
-                unconverged_surface_lines(*ctx.results.pmm));
+    const PmmSurface& surface = finite_curve(*ctx.results.pmm);
+    if (picture.file) write_picture(picture, surface, m);
+    emit_result(ctx, options, GEN_PM_CURVE_TEXT(surface), messages, unconverged_surface_lines(surface));
     return kExitOk;
 }
 

@@ -1,11 +1,13 @@
 #include "analysis/pmm_surface.h"
 
+#include <cmath>
+
 #include "analysis/interaction_curves.h"
 #include "analysis/load_fraction.h"
 
 namespace nuv {
 
-PmmSurface run_pmm_surface(Model& m, AnalysisWorkingSet& ws, Messages& msgs) {
+PmmSurface run_pmm_surface(Model& m, AnalysisWorkingSet& ws, Messages& msgs, const ProgressCallback& progress) {
     set_sec_kind(m);
     PmmSurface s;
     for (int row = 0; row <= 5; ++row) {
@@ -24,7 +26,9 @@ PmmSurface run_pmm_surface(Model& m, AnalysisWorkingSet& ws, Messages& msgs) {
             s.PMM_MX[row][i] = c.PM_MX[i];
             s.PMM_MY[row][i] = c.PM_MY[i];
         }
+        if (progress) progress(static_cast<int>(std::lround((row + 1) * 100.0 / 6.0)));
     }
+    if (progress) progress(0);
     return s;
 }
 

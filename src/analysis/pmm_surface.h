@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/curve_values.h"
+#include "common/progress.h"
 #include "analysis/working_set.h"
 #include "model/model.h"
 #include "platform/messages.h"
@@ -28,6 +29,9 @@ struct PmmSurface {
 
 // "Run": SEC_KIND from the outline, then the six P-M runs (the fibre
 // materials are not refreshed). Refusals as RUN_PM_CURVE_ANALYSIS.
-PmmSurface run_pmm_surface(Model& m, AnalysisWorkingSet& ws, Messages& msgs);
+// Progress, when asked for, goes to the nearest integer of m / 6 × 100
+// after run m, and back to 0 at the end.
+PmmSurface run_pmm_surface(Model& m, AnalysisWorkingSet& ws, Messages& msgs,
+                           const ProgressCallback& progress = nullptr);
 
 }  // namespace nuv

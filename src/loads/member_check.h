@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/working_set.h"
+#include "common/progress.h"
 #include "model/model.h"
 #include "platform/messages.h"
 
@@ -34,9 +35,6 @@ struct SolvedFraction {
 // a failure too.
 using LoadFractionSolver =
     std::function<std::optional<SolvedFraction>(double P, double MX, double MY, const CheckMinima& minima)>;
-
-// Receives the progress of a long computation, 0 to 100.
-using ProgressCallback = std::function<void(int percent)>;
 
 // Load fraction recorded for a combination whose solve failed.
 constexpr double kFailedLoadFraction = 999.0;

@@ -21,6 +21,8 @@ public:
     // `filter` in the form "SectionModel|*.sec"; empty result when cancelled.
     virtual std::optional<std::string> open_file_name(const std::string& filter) = 0;
     virtual std::optional<std::string> save_file_name(const std::string& filter) = 0;
+    // The same, with a file name already proposed in the dialog.
+    virtual std::optional<std::string> save_file_name_as(const std::string& filter, const std::string& proposed_name) = 0;
     // A name to write to, new or existing, taken as chosen without a
     // question about replacing the file.
     virtual std::optional<std::string> any_file_name(const std::string& filter) = 0;
@@ -57,6 +59,10 @@ public:
         return pop(file_names, std::optional<std::string>{});
     }
     std::optional<std::string> any_file_name(const std::string& filter) override { return save_file_name(filter); }
+    std::optional<std::string> save_file_name_as(const std::string& filter, const std::string& proposed_name) override {
+        proposed_names.push_back(proposed_name);
+        return save_file_name(filter);
+    }
     std::optional<Color> choose_color(const Color&) override { return pop(colours, std::optional<Color>{}); }
     std::optional<std::string> printer_setup(const std::string& current) override {
         printers_offered.push_back(current);
@@ -73,6 +79,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> filters;
     std::vector<std::string> printers_offered;
+    std::vector<std::string> proposed_names;
     std::vector<std::string> documents;
     std::vector<std::string> not_found;
 

@@ -62,9 +62,11 @@ void GEN_PMM_NODE(const PmmSurface& surface, const Model& m, PmmScene& sc) {
     const double ry = std::fabs(sc.PMM_YMAX - sc.PMM_YMIN);
     const double rz = std::fabs(sc.PMM_ZMAX - sc.PMM_ZMIN);
     const double r = std::max({rx, ry, rz});
-    sc.AUTO_SCALE_X = r / rx;
-    sc.AUTO_SCALE_Y = r / ry;
-    sc.AUTO_SCALE_Z = r / rz;
+    // An axis without extent is drawn flat: its factor would not be finite.
+    auto factor = [r](double extent) { return extent > 0.0 ? r / extent : 1.0; };
+    sc.AUTO_SCALE_X = factor(rx);
+    sc.AUTO_SCALE_Y = factor(ry);
+    sc.AUTO_SCALE_Z = factor(rz);
 
     sc.NLOADNODE = m.NFORCE;
     sc.LOAD_NODE.assign(m.NFORCE + 1, pmm::TPMMNODE{});

@@ -54,7 +54,7 @@ struct PmmScene {
 
 // Surface nodes (twelve per level k = 0..n: the first-half points k + 1 of
 // the six curves, then their second-half partners 2n + 2 − k), extents,
-// per-axis factors, load points (MX, MY, −P) and the reference frame.
+// per-axis factors (1 for an axis without extent), load points (MX, MY, −P) and the reference frame.
 // Refuses (AnalysisRefused) a surface that was never run.
 void GEN_PMM_NODE(const PmmSurface& surface, const Model& m, PmmScene& scene);
 

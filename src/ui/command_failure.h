@@ -10,7 +10,4 @@ namespace nuv {
 // and its what(), so it is not mistaken for a refusal of the input.
 std::string failure_text(const std::exception& e);
 
-// What a control says whose command comes with a feature not built yet.
-inline constexpr const char* kNotAvailableYet = "This command is not available yet.";
-
 }  // namespace nuv

@@ -7,7 +7,6 @@
 #include "model/properties.h"
 #include "model/rebar_edits.h"
 #include "model/rebar_tools.h"
-#include "ui/command_failure.h"
 #include "ui/command_panel.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
@@ -128,6 +127,7 @@ void MainWindow::register_commands() {
     c[kOpenSeesTool] = shows(kOpenSeesWindow);
     c[kAnalysisTool] = runs(kAnalysisButton);
     c[kMomentCurvatureTool] = shows(kMomentCurvatureWindow);
+    c[kPmmSurfaceTool] = shows(kPmmSurfaceWindow);
     c[kLoadTool] = shows(kLoadWindow);
     c[kExportDataTool] = shows(kExportDataWindow);
     c[kSelectRebarsTool] = runs(kSelectRebarsButton);
@@ -147,9 +147,6 @@ void MainWindow::register_commands() {
     c[kHelpItem] = [this] { messages_.message(kNoHelp); };
     c[kCloseItem] = [this] { close(); };
 
-    // Controls whose commands come with features not built yet say so: a
-    // click that does nothing reads as broken, an empty window too.
-    c[kPmmSurfaceTool] = [this] { messages_.message(kNotAvailableYet); };
 }
 
 }  // namespace nuv

@@ -58,6 +58,11 @@ std::optional<std::string> QtUserDialogs::any_file_name(const std::string& filte
                                                QFileDialog::DontConfirmOverwrite));
 }
 
+std::optional<std::string> QtUserDialogs::save_file_name_as(const std::string& filter, const std::string& proposed_name) {
+    return chosen(QFileDialog::getSaveFileName(parent_, QString(), QString::fromStdString(proposed_name),
+                                               qt_file_filter(filter)));
+}
+
 std::optional<Color> QtUserDialogs::choose_color(const Color& initial) {
     const QColor c = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), over());
     if (!c.isValid()) return std::nullopt;

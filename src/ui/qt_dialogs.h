@@ -16,6 +16,7 @@ public:
     void show_message(const std::string& text) override;
     std::optional<std::string> open_file_name(const std::string& filter) override;
     std::optional<std::string> save_file_name(const std::string& filter) override;
+    std::optional<std::string> save_file_name_as(const std::string& filter, const std::string& proposed_name) override;
     std::optional<std::string> any_file_name(const std::string& filter) override;
     std::optional<Color> choose_color(const Color& initial) override;
     std::optional<std::string> printer_setup(const std::string& current) override;

@@ -21,6 +21,7 @@
 #include "ui/object_names.h"
 #include "ui/opening_window.h"
 #include "ui/opensees_window.h"
+#include "ui/pmm_surface_window.h"
 #include "ui/printer_setting_window.h"
 #include "ui/rebar_diameter_window.h"
 #include "ui/splash_window.h"
@@ -86,6 +87,7 @@ QWidget* make_window(const WindowCaption& c, QWidget* owner, const WindowContext
     if (name == names::kOpeningWindow) return new OpeningWindow(context, owner);
     if (name == names::kOpenSeesWindow) return new OpenSeesWindow(context, owner);
     if (name == names::kPrinterSettingWindow) return new PrinterSettingWindow(context, owner);
+    if (name == names::kPmmSurfaceWindow) return new PmmSurfaceWindow(context, owner);
     if (name == names::kExportDataWindow) {
         const auto* analysis = static_cast<const AnalysisWindow*>(made.at(names::kAnalysisWindow));
         return new ExportDataWindow(context, [analysis] { return analysis->table_inputs(); }, owner);

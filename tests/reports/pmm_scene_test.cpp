@@ -19,7 +19,9 @@ TEST(PmmSceneTest, SixRunsGiveRingsOfTwelveNodesAndTheLines) {
     m.FORCE[1] = TFORCE{-2000.0, 50.0, -20.0, "C1", 0.0};
     AnalysisWorkingSet ws;
     RecordingMessages msgs;
-    const PmmSurface s = run_pmm_surface(m, ws, msgs);
+    std::vector<int> progress;
+    const PmmSurface s = run_pmm_surface(m, ws, msgs, [&](int p) { progress.push_back(p); });
+    EXPECT_EQ(progress, (std::vector<int>{17, 33, 50, 67, 83, 100, 0}));
     EXPECT_EQ(m.SEC_KIND, 1);
     EXPECT_TRUE(msgs.texts.empty());
     ASSERT_EQ(s.n, 30);

@@ -12,7 +12,6 @@
 #include <QToolBar>
 #include <stdexcept>
 
-#include "ui/command_failure.h"
 #include "ui/command_panel.h"
 #include "ui/deferred_messages.h"
 #include "ui/object_names.h"
@@ -146,11 +145,6 @@ private slots:
         QCOMPARE(controls, 32 + 39 + 23);  // menu items, tool buttons, panel buttons
         const std::vector<std::string> errors = internal_errors(f.dialogs.messages);
         QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
-
-        // A feature not built yet says so.
-        f.dialogs.messages.clear();
-        f.window->run(names::kAlignXButton);
-        QCOMPARE(f.dialogs.messages, std::vector<std::string>({kNotAvailableYet}));
     }
 
     // A name nothing is registered under is a bug, not a control to ignore.

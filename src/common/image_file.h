@@ -1,0 +1,19 @@
+#pragma once
+// Pictures written as files: Windows bitmaps (24 bits, bottom-up) and PNG
+// (8-bit RGB, stored without compression so nothing beyond the standard
+// library is needed).
+
+#include <string>
+
+#include "common/rgb_image.h"
+
+namespace nuv {
+
+std::string encode_bmp(const RgbImage& image);
+std::string encode_png(const RgbImage& image);
+
+// PNG when the name ends with ".png" (any case), a bitmap otherwise; the
+// name is used as given. Written atomically; FileError on failure.
+void save_image_file(const std::string& path, const RgbImage& image);
+
+}  // namespace nuv
