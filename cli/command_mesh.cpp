@@ -37,22 +37,24 @@ std::string fibre_table(const Model& m) {
 }  // namespace
 
 std::string mesh_usage() {
-    return std::string("Usage: nuvsec mesh SECTION [--size S] [--fibres] [-o FILE]\n\n"
+    return std::string("Usage: nuvsec mesh SECTION [--size S] [--fibres] [grade options] [-o FILE]\n\n"
                        "Meshes the section and prints its \"Section Properties\" (areas and ratios),\n"
                        "the number of fibres and of control points. --size sets the mesh size in mm\n"
-                       "(default: the size stored in the section); --fibres adds the fibre table.\n") +
-           kSectionHelp;
+                       "(default: the size stored in the section); --fibres adds the fibre table.\n\n") +
+           kGradeOptionsHelp + kSectionHelp;
 }
 
 int run_mesh(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const std::optional<std::string> size = take_option(ctx.args, "--size");
     const bool fibres = take_flag(ctx.args, "--fibres");
+    const GradeOptions grades = take_grade_options(ctx.args);
     refuse_unknown_options(ctx.args);
     const std::string section = take_positional(ctx.args, "SECTION");
     refuse_leftovers(ctx.args);
 
     Model m = load_section_argument(section);
+    apply_grades(m, grades);
     RecordingMessages messages;
     mesh_at(m, size, "--size", messages);
     std::string text = properties_text(m);

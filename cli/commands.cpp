@@ -7,6 +7,7 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"materials", "print the material library", materials_usage(), run_materials},
         {"build", "build a section with a section builder", build_usage(), run_build},
+        {"set", "change the grades and the mesh size a section file keeps", set_usage(), run_set},
         {"mesh", "mesh a section and print its properties", mesh_usage(), run_mesh},
         {"pm", "print the P-M curve of a section", pm_usage(), run_pm},
         {"mm", "print the Myy-Mzz curve of a section", mm_usage(), run_mm},

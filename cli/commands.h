@@ -13,6 +13,9 @@ int run_materials(CommandContext& ctx);
 std::string build_usage();
 int run_build(CommandContext& ctx);
 
+std::string set_usage();
+int run_set(CommandContext& ctx);
+
 std::string mesh_usage();
 int run_mesh(CommandContext& ctx);
 
