@@ -2,6 +2,7 @@
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
+#include "json_output.h"
 #include "load_options.h"
 #include "common/format.h"
 #include "loads/force_table.h"
@@ -41,7 +42,7 @@ std::string check_usage() {
                "  --min-my V      Min Myy[kNm] (default 1000)\n"
                "  --save-into F   also write the section file F with the checked combinations\n"
                "                  (each with its load fraction) and the grades used\n") +
-           kAnalysisOptionsHelp + kSectionHelp;
+           kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_check(CommandContext& ctx) {
@@ -49,6 +50,7 @@ int run_check(CommandContext& ctx) {
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
     const std::optional<std::string> units_text = take_option(ctx.args, "--units");
     const std::optional<std::string> save_into = take_option(ctx.args, "--save-into");
+    const bool json = take_flag(ctx.args, "--json");
     CheckMinima minima;
     minima.K_P = take_real_option(ctx.args, "--min-p").value_or(minima.K_P);
     minima.K_MX = take_real_option(ctx.args, "--min-mx").value_or(minima.K_MX);
@@ -67,12 +69,20 @@ int run_check(CommandContext& ctx) {
     RecordingMessages messages;
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.check = check_member(m, ws, minima, messages, nullptr);
+    if (save_into) write_text_file(*save_into, SAVE_NUV_SEC_DATA(m, true));
+    const std::vector<std::string> unconverged = unconverged_combination_lines(m, *ctx.results.check);
+    if (json) {
+        Json doc = json_document(ctx, section, m, analysis);
+        doc["mesh"] = mesh_json(m);
+        doc["check"] = check_json(m, *ctx.results.check);
+        emit_json(ctx, options, doc, messages, unconverged);
+        return kExitOk;
+    }
     const std::optional<CriticalCombValues> critical = critical_comb_values(m);
     std::string text = lines_text(SAVE_FORCE_CSV_FILE(m));
     if (critical) text += "\n" + critical_text(*critical);
-    if (save_into) write_text_file(*save_into, SAVE_NUV_SEC_DATA(m, true));
     emit_output(ctx, options, text);
-    report_warnings(ctx, messages, unconverged_combination_lines(m, *ctx.results.check));
+    report_warnings(ctx, messages, unconverged);
     return kExitOk;
 }
 
