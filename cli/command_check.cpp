@@ -12,6 +12,7 @@
 #include "reports/convergence_notes.h"
 #include "output.h"
 #include "section_argument.h"
+#include "section_check.h"
 
 namespace nuv::cli {
 
@@ -47,42 +48,36 @@ std::string check_usage() {
 
 int run_check(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
-    const AnalysisOptions analysis = take_analysis_options(ctx.args);
+    CheckSettings settings;
+    settings.analysis = take_analysis_options(ctx.args);
     const std::optional<std::string> units_text = take_option(ctx.args, "--units");
     const std::optional<std::string> save_into = take_option(ctx.args, "--save-into");
     const bool json = take_flag(ctx.args, "--json");
-    CheckMinima minima;
-    minima.K_P = take_real_option(ctx.args, "--min-p").value_or(minima.K_P);
-    minima.K_MX = take_real_option(ctx.args, "--min-mx").value_or(minima.K_MX);
-    minima.K_MY = take_real_option(ctx.args, "--min-my").value_or(minima.K_MY);
+    settings.minima = take_check_minima(ctx.args);
     refuse_unknown_options(ctx.args);
     const std::string section = take_positional(ctx.args, "SECTION");
-    const std::optional<std::string> loads =
-        ctx.args.empty() ? std::nullopt : std::optional<std::string>(take_positional(ctx.args, "LOADS.csv"));
+    if (!ctx.args.empty()) settings.loads = take_positional(ctx.args, "LOADS.csv");
     refuse_leftovers(ctx.args);
-    if (units_text && !loads) throw UsageError("--units applies to a LOADS file only");
-    const UnitSystem units = unit_system(units_text.value_or(kUnitSystemNames[0]));
+    if (units_text && !settings.loads) throw UsageError("--units applies to a LOADS file only");
+    settings.units = unit_system(units_text.value_or(kUnitSystemNames[0]));
 
-    Model m = load_section_argument(section);
-    if (loads) import_loads(m, *loads, units);
-    if (m.NFORCE == 0) throw UserError(loads.value_or(section) + ": " + kNoCombinationsMessage);
-    RecordingMessages messages;
-    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
-    ctx.results.check = check_member(m, ws, minima, messages, nullptr);
+    SectionCheck run = run_section_check(section, settings);
+    const Model& m = run.m;
+    ctx.results.check = run.outcome;
     if (save_into) write_text_file(*save_into, SAVE_NUV_SEC_DATA(m, true));
-    const std::vector<std::string> unconverged = unconverged_combination_lines(m, *ctx.results.check);
+    const std::vector<std::string> unconverged = unconverged_combination_lines(m, run.outcome);
     if (json) {
-        Json doc = json_document(ctx, section, m, analysis);
+        Json doc = json_document(ctx, section, m, settings.analysis);
         doc["mesh"] = mesh_json(m);
-        doc["check"] = check_json(m, *ctx.results.check);
-        emit_json(ctx, options, doc, messages, unconverged);
+        doc["check"] = check_json(m, run.outcome);
+        emit_json(ctx, options, doc, run.messages, unconverged);
         return kExitOk;
     }
     const std::optional<CriticalCombValues> critical = critical_comb_values(m);
     std::string text = lines_text(SAVE_FORCE_CSV_FILE(m));
     if (critical) text += "\n" + critical_text(*critical);
     emit_output(ctx, options, text);
-    report_warnings(ctx, messages, unconverged);
+    report_warnings(ctx, run.messages, unconverged);
     return kExitOk;
 }
 

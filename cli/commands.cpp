@@ -14,6 +14,7 @@ const std::vector<Command>& commands() {
         {"mphi", "print the moment-curvature curve of a section", mphi_usage(), run_mphi},
         {"pmm", "print the PMM surface of a section", pmm_usage(), run_pmm},
         {"check", "check a section against load combinations", check_usage(), run_check},
+        {"check-all", "check many sections at once, one summary row each", check_all_usage(), run_check_all},
         {"export", "write a section for XTRACT, OpenSees or as a DXF drawing", export_usage(), run_export},
         {"import", "read a section from a DXF drawing", import_usage(), run_import},
         {"tables", "write the data tables of a section as a workbook or CSV", tables_usage(), run_tables},

@@ -34,6 +34,9 @@ int run_pmm(CommandContext& ctx);
 std::string check_usage();
 int run_check(CommandContext& ctx);
 
+std::string check_all_usage();
+int run_check_all(CommandContext& ctx);
+
 std::string export_usage();
 int run_export(CommandContext& ctx);
 

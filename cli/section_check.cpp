@@ -1,0 +1,26 @@
+#include "section_check.h"
+
+#include "args.h"
+#include "load_options.h"
+#include "section_argument.h"
+
+namespace nuv::cli {
+
+CheckMinima take_check_minima(std::vector<std::string>& args) {
+    CheckMinima minima;
+    minima.K_P = take_real_option(args, "--min-p").value_or(minima.K_P);
+    minima.K_MX = take_real_option(args, "--min-mx").value_or(minima.K_MX);
+    minima.K_MY = take_real_option(args, "--min-my").value_or(minima.K_MY);
+    return minima;
+}
+
+SectionCheck run_section_check(const std::string& section, const CheckSettings& settings) {
+    SectionCheck run{load_section_argument(section), {}, {}};
+    if (settings.loads) import_loads(run.m, *settings.loads, settings.units);
+    if (run.m.NFORCE == 0) throw UserError(settings.loads.value_or(section) + ": " + kNoCombinationsMessage);
+    AnalysisWorkingSet ws = prepare_analysis(run.m, settings.analysis, run.messages);
+    run.outcome = *check_member(run.m, ws, settings.minima, run.messages, nullptr);
+    return run;
+}
+
+}  // namespace nuv::cli
