@@ -1,5 +1,6 @@
 #include "args.h"
 #include "commands.h"
+#include "json_output.h"
 #include "model/material_fields.h"
 #include "model/section_file.h"
 #include "output.h"
@@ -40,15 +41,38 @@ void apply_edit(Model& m, const std::string& text) {
     }
 }
 
+// The library at full precision; FY1 as FY x RF, as the table shows it.
+Json library_json(const Model& m) {
+    Json doc;
+    for (const TableKind& k : kTableKinds) {
+        Json entries = Json::array();
+        const std::vector<TMAT>& table = material_table(m, k.table);
+        for (int i = 1; i <= material_count(m, k.table); ++i) {
+            const TMAT& t = table[static_cast<size_t>(i)];
+            Json entry = {{"no", i}, {"name", t.NAME}};
+            if (k.table == MaterialTable::Steel) {
+                entry.update({{"ES_MPa", t.ES}, {"FY_MPa", t.FY}, {"FY1_MPa", t.FY * t.RF}, {"RF", t.RF}});
+            } else {
+                entry.update({{"EC_MPa", t.EC}, {"FC_MPa", t.FC}, {"EPS_0", t.EPS_0}, {"EPS_CU", t.EPS_CU}});
+            }
+            entry["colour"] = {t.RV, t.GV, t.BV};
+            entries.push_back(entry);
+        }
+        doc[k.name] = entries;
+    }
+    return doc;
+}
+
 }  // namespace
 
 std::string materials_usage() {
     return std::string(
-               "Usage: nuvsec materials [SECTION] [-o FILE]\n"
+               "Usage: nuvsec materials [SECTION] [--json] [-o FILE]\n"
                "       nuvsec materials --set KIND:NAME:FIELD=VALUE ... --into SECTION [-o OUT.sec]\n\n"
                "Prints a material library: the core and cover concrete grades (EC, FC, EPS_0,\n"
                "EPS_CU) and the steel grades (ES, FY, FY1, RF); the program's own library, or\n"
-               "with SECTION the one the section holds.\n\n"
+               "with SECTION the one the section holds. --json prints it as a JSON document\n"
+               "(\"core\", \"cover\", \"steel\": the entries at full precision).\n\n"
                "With --set, edits entries of the section's library as the \"Concrete and Steel\n"
                "Material\" window's \"Modify\" does and writes the section file (to standard\n"
                "output without -o); all edits apply or none. KIND is core, cover or steel,\n"
@@ -71,9 +95,10 @@ int run_materials(CommandContext& ctx) {
         emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
         return kExitOk;
     }
+    const bool json = take_flag(ctx.args, "--json");
     refuse_unknown_options(ctx.args);
     const Model m = ctx.args.empty() ? Model{} : load_section_argument(take_section_argument(ctx.args));
-    emit_output(ctx, options, material_library_text(m));
+    emit_output(ctx, options, json ? library_json(m).dump(2) + "\n" : material_library_text(m));
     return kExitOk;
 }
 

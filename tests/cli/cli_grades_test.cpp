@@ -67,6 +67,10 @@ TEST(CliGradesTest, UnknownGradeIsAUsageErrorListingTheValidNames) {
         EXPECT_NE(r.err.find(c.valid), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+    // The DXF drawing is not meshed: a grade does not apply to it.
+    const CliResult dxf = run_in_process({"export", "default", "--format", "dxf", "--concrete", "C40"});
+    EXPECT_EQ(dxf.status, cli::kExitUsageError);
+    EXPECT_NE(dxf.err.find("the grade options do not apply to --format dxf"), std::string::npos) << dxf.err;
 }
 
 TEST(CliGradesTest, BuildAndSetKeepTheChoicesInTheFile) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "cli.h"
 #include "cli/cli_runner.h"
 #include "model/section_file.h"
@@ -57,6 +59,14 @@ TEST(CliMaterialsTest, SetEditsEntriesAsModifyDoes) {
     ASSERT_EQ(shown.status, kExitOk) << shown.err;
     EXPECT_NE(shown.out.find("2   STEEL2  200000.00   460.00    414.00  0.90\n"), std::string::npos) << shown.out;
     EXPECT_NE(shown.out.find("5   C40   21077.36    17.87  0.00170  0.00300\n"), std::string::npos) << shown.out;
+
+    const test::CliResult json = test::run_in_process({"materials", out, "--json"});
+    ASSERT_EQ(json.status, kExitOk) << json.err;
+    const nlohmann::json doc = nlohmann::json::parse(json.out);
+    EXPECT_EQ(doc["steel"][1]["name"], "STEEL2");
+    EXPECT_DOUBLE_EQ(doc["steel"][1]["FY1_MPa"].get<double>(), 460.0 * 0.9);
+    EXPECT_EQ(doc["core"][4]["EPS_CU"], 0.003);
+    EXPECT_EQ(doc["cover"][4]["colour"], nlohmann::json({200, 10, 200}));
 }
 
 TEST(CliMaterialsTest, ABadEditWritesNothing) {
