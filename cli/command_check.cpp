@@ -31,12 +31,13 @@ std::string critical_text(const CriticalCombValues& c) {
 std::string check_usage() {
     return std::string(
                "Usage: nuvsec check SECTION [LOADS.csv] [--units N,mm|kN,m] [--min-p V] [--min-mx V]\n"
-               "                    [--min-my V] [--save-into OUT.sec] [analysis options] [-o FILE]\n\n"
+               "                    [--min-my V] [--save-into OUT.sec] [--json] [analysis options] [-o FILE]\n\n"
                "Imports the load combinations (replacing those of the section), meshes the\n"
                "section, gives every combination its load fraction and prints the load table\n"
                "(\"No,LoadComb,P,Mx,My,Load_Fraction,\") and the critical combination, the\n"
                "one with the smallest load fraction. LOADS may be the word \"sample\" for the\n"
-               "sample load file; without LOADS the combinations kept in the section are checked.\n\n"
+               "sample load file; without LOADS the combinations kept in the section are checked.\n"
+               "With --json the combinations' P_kN is as in the table, negative in compression.\n\n"
                "  --units U       unit system of the load file: N,mm (default) or kN,m\n"
                "  --min-p V       P_min[kN] for the iteration (default 1000)\n"
                "  --min-mx V      Min Mxx[kNm] (default 1000)\n"
