@@ -28,11 +28,11 @@ struct AnalysisOptions {
 
 inline const std::string kAnalysisOptionsHelp =
     std::string(
-    "  --mesh S        mesh size in mm (default: the size stored in the section)\n"
-    "  --steps-pm N    P-M Analysis Axial Force Num of Steps (default 30)\n"
-    "  --steps-mm N    Myy-Mzz Analysis Angle Num of Steps (default 24)\n"
-    "  --solver S      fast (default), or plain: the constant-stiffness iteration\n"
-    "                  alone (at most 1000 passes, the last iterate)\n") +
+        "  --mesh S        mesh size in mm (default: the size stored in the section)\n"
+        "  --steps-pm N    P-M Analysis Axial Force Num of Steps (default 30)\n"
+        "  --steps-mm N    Myy-Mzz Analysis Angle Num of Steps (default 24)\n"
+        "  --solver S      fast (default), or plain: the constant-stiffness iteration\n"
+        "                  alone (at most 1000 passes, the last iterate)\n") +
     kGradeOptionsHelp;
 
 AnalysisOptions take_analysis_options(std::vector<std::string>& args);
@@ -41,9 +41,9 @@ AnalysisOptions take_analysis_options(std::vector<std::string>& args);
 // size that is not a number is reported with the option's name.
 void mesh_at(Model& m, const std::optional<std::string>& size, const std::string& option, Messages& messages);
 
-// Sets the step counts and the chosen grades and meshes the section with
-// the grade choices it then holds, at the given mesh size or the one stored in it. Returns the
-// working set of the run, with the solver chosen.
+// Sets the step counts and the chosen grades, then meshes the section at
+// the given mesh size or the one stored in it. Returns the working set of
+// the run, with the solver chosen.
 AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages);
 
 // The curve of a run, refused (AnalysisRefused) when a solve left a point

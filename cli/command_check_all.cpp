@@ -113,7 +113,8 @@ int run_check_all(CommandContext& ctx) {
     }
     emit_output(ctx, options, text);
     for (size_t i = 0; i < rows.size(); ++i) {
-        for (const std::string& w : rows[i].warnings) ctx.err << "nuvsec check-all: " << sections[i] << ": warning: " << w << "\n";
+        for (const std::string& w : rows[i].warnings)
+            ctx.err << "nuvsec check-all: " << sections[i] << ": warning: " << w << "\n";
         if (rows[i].failed) ctx.err << "nuvsec check-all: " << sections[i] << ": not checked\n";
     }
     return failed ? kExitInputError : kExitOk;

@@ -33,7 +33,9 @@ void apply_edit(Model& m, const std::string& text) {
     const MaterialTable table = table_kind(text.substr(0, first));
     const std::string name = text.substr(first + 1, second - first - 1);
     const std::optional<int> index = material_index(m, table, name);
-    if (!index) throw UserError("--set '" + text + "': the section has no " + text.substr(0, first) + " material '" + name + "'");
+    if (!index)
+        throw UserError("--set '" + text + "': the section has no " + text.substr(0, first) + " material '" + name +
+                        "'");
     try {
         set_material_field(m, table, *index, text.substr(second + 1, eq - second - 1), text.substr(eq + 1));
     } catch (const UserError& e) {

@@ -29,7 +29,8 @@ bool listed(const std::vector<int>& points, int i) {
 
 Json json_document(const CommandContext& ctx, const std::string& section, const Model& m) {
     Json grades = Json::object();
-    for (const GradeKind kind : kGradeKinds) grades[grade_key(kind)] = grade_names(kind).at(static_cast<size_t>(grade_choice(m, kind)));
+    for (const GradeKind kind : kGradeKinds)
+        grades[grade_key(kind)] = grade_names(kind).at(static_cast<size_t>(grade_choice(m, kind)));
     Json doc;
     doc["command"] = ctx.name;
     doc["section"] = section;
@@ -117,7 +118,8 @@ Json check_json(const Model& m, const MemberCheckOutcome& outcome) {
                                 {"solved", !listed(outcome.failed, i)},
                                 {"converged", !listed(outcome.unconverged, i) && !listed(outcome.failed, i)}});
     }
-    Json doc = {{"minima", {{"P_kN", outcome.minima.K_P}, {"Mx_kNm", outcome.minima.K_MX}, {"My_kNm", outcome.minima.K_MY}}},
+    const CheckMinima& minima = outcome.minima;
+    Json doc = {{"minima", {{"P_kN", minima.K_P}, {"Mx_kNm", minima.K_MX}, {"My_kNm", minima.K_MY}}},
                 {"combinations", combinations}};
     if (outcome.CRIT_COMB >= 1 && outcome.CRIT_COMB <= m.NFORCE) doc["critical"] = combinations[outcome.CRIT_COMB - 1];
     return doc;

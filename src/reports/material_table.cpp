@@ -51,8 +51,8 @@ std::string material_library_text(const Model& m) {
         const TMAT& s = m.STEEL_MAT[k];
         // FY1 as the window shows it, FY x RF: a section file keeps no FY1, so
         // the stored one may be stale until the next mesh.
-        rows.push_back({format_int(k), s.NAME, format_fixed(s.ES, 2), format_fixed(s.FY, 2), format_fixed(s.FY * s.RF, 2),
-                        format_fixed(s.RF, 2)});
+        rows.push_back({format_int(k), s.NAME, format_fixed(s.ES, 2), format_fixed(s.FY, 2),
+                        format_fixed(s.FY * s.RF, 2), format_fixed(s.RF, 2)});
     }
     return text + "Steel\n" + aligned(rows);
 }
