@@ -10,6 +10,7 @@ namespace nuv::cli {
 AnalysisOptions take_analysis_options(std::vector<std::string>& args) {
     AnalysisOptions options;
     options.mesh = take_option(args, "--mesh");
+    options.grades = take_grade_options(args);
     options.pm_steps = take_int_option(args, "--steps-pm");
     options.mm_steps = take_int_option(args, "--steps-mm");
     const std::string solver = take_option(args, "--solver").value_or("fast");
@@ -31,6 +32,7 @@ void mesh_at(Model& m, const std::optional<std::string>& size, const std::string
 AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages) {
     if (options.pm_steps) m.PM_STEPS = *options.pm_steps;
     if (options.mm_steps) m.MM_STEPS = *options.mm_steps;
+    apply_grades(m, options.grades);
     mesh_at(m, options.mesh, "--mesh", messages);
     AnalysisWorkingSet ws;
     ws.solver = options.solver;

@@ -11,6 +11,7 @@
 #include "analysis/working_set.h"
 #include "cli.h"
 #include "common/text_file.h"
+#include "grade_options.h"
 #include "output.h"
 #include "model/model.h"
 #include "platform/messages.h"
@@ -22,14 +23,17 @@ struct AnalysisOptions {
     std::optional<int> pm_steps;      // --steps-pm
     std::optional<int> mm_steps;      // --steps-mm
     SolverKind solver = SolverKind::kFast;  // --solver
+    GradeOptions grades;              // --concrete, --cover, --rebar, --steel
 };
 
-inline constexpr const char* kAnalysisOptionsHelp =
-    "  --mesh S        mesh size in mm (default: the size stored in the section)\n"
-    "  --steps-pm N    P-M Analysis Axial Force Num of Steps (default 30)\n"
-    "  --steps-mm N    Myy-Mzz Analysis Angle Num of Steps (default 24)\n"
-    "  --solver S      fast (default), or plain: the constant-stiffness iteration\n"
-    "                  alone (at most 1000 passes, the last iterate)\n";
+inline const std::string kAnalysisOptionsHelp =
+    std::string(
+        "  --mesh S        mesh size in mm (default: the size stored in the section)\n"
+        "  --steps-pm N    P-M Analysis Axial Force Num of Steps (default 30)\n"
+        "  --steps-mm N    Myy-Mzz Analysis Angle Num of Steps (default 24)\n"
+        "  --solver S      fast (default), or plain: the constant-stiffness iteration\n"
+        "                  alone (at most 1000 passes, the last iterate)\n") +
+    kGradeOptionsHelp;
 
 AnalysisOptions take_analysis_options(std::vector<std::string>& args);
 
@@ -37,9 +41,9 @@ AnalysisOptions take_analysis_options(std::vector<std::string>& args);
 // size that is not a number is reported with the option's name.
 void mesh_at(Model& m, const std::optional<std::string>& size, const std::string& option, Messages& messages);
 
-// Sets the step counts and meshes the section with the grade choices it
-// holds, at the given mesh size or the one stored in it. Returns the
-// working set of the run, with the solver chosen.
+// Sets the step counts and the chosen grades, then meshes the section at
+// the given mesh size or the one stored in it. Returns the working set of
+// the run, with the solver chosen.
 AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages);
 
 // The curve of a run, refused (AnalysisRefused) when a solve left a point

@@ -8,7 +8,8 @@ namespace {
 
 void print_tool_help(const std::vector<Command>& table, std::ostream& out) {
     out << "nuvsec - section checks of reinforced-concrete, steel and composite members\n\n"
-           "Usage: nuvsec COMMAND [ARGS...]\n       nuvsec COMMAND --help\n\nCommands:\n";
+           "Usage: nuvsec COMMAND [ARGS...]\n       nuvsec COMMAND --help (or nuvsec help COMMAND)\n"
+           "       nuvsec --version\n\nCommands:\n";
     for (const auto& c : table) out << "  " << c.name << std::string(c.name.size() < 14 ? 14 - c.name.size() : 1, ' ') << c.summary << "\n";
 }
 
@@ -21,6 +22,11 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 int run_cli(const std::vector<Command>& table, const std::vector<std::string>& args, std::ostream& out,
             std::ostream& err, const PdfJobOpener& open_pdf) {
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "nuvsec " << NUV_VERSION << "\n";
+        return kExitOk;
+    }
+    if (args.size() == 2 && args[0] == "help") return run_cli(table, {args[1], "--help"}, out, err, open_pdf);
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         print_tool_help(table, args.empty() ? err : out);
         return args.empty() ? kExitUsageError : kExitOk;

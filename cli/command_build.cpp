@@ -6,6 +6,7 @@
 #include "builders/steel_section.h"
 #include "builders/typical_section.h"
 #include "commands.h"
+#include "grade_options.h"
 #include "common/format.h"
 #include "common/parse.h"
 #include "model/section_file.h"
@@ -93,10 +94,12 @@ std::string shapes_help() {
 }  // namespace
 
 std::string build_usage() {
-    return "Usage: nuvsec build " + builder_names() + " [--shape K] [NAME=VALUE ...] [--into FILE.sec] [-o OUT.sec]\n\n"
+    return "Usage: nuvsec build " + builder_names() + " [--shape K] [NAME=VALUE ...] [--into FILE.sec]\n"
+           "                    [grade options] [-o OUT.sec]\n\n"
            "Runs a section builder with its window's defaults, overridden by NAME=VALUE\n"
            "pairs named by the parameter letters, and writes the section file (to\n"
-           "standard output without -o). --into starts from an existing section file.\n"
+           "standard output without -o). --into starts from an existing section file.\n" +
+           std::string(kGradeOptionsHelp) +
            "The shapes and their parameters with the defaults:\n" +
            shapes_help();
 }
@@ -105,6 +108,7 @@ int run_build(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const std::optional<int> shape = take_int_option(ctx.args, "--shape");
     const std::optional<std::string> into = take_option(ctx.args, "--into");
+    const GradeOptions grades = take_grade_options(ctx.args);
     refuse_unknown_options(ctx.args);
     const BuilderKind& kind = builder_kind(take_positional(ctx.args, "BUILDER (" + builder_names() + ")"));
 
@@ -116,6 +120,7 @@ int run_build(CommandContext& ctx) {
 
     Model m = into ? load_section_argument(*into) : Model{};
     kind.build(m, k, boxes);
+    apply_grades(m, grades);
     CALC_SECTION_EXTENTS(m);
     emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
     return kExitOk;

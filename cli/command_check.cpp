@@ -1,15 +1,18 @@
 #include "analysis/working_set.h"
 #include "analysis_options.h"
 #include "args.h"
+#include "json_output.h"
 #include "load_options.h"
 #include "commands.h"
 #include "common/format.h"
 #include "loads/force_table.h"
 #include "loads/member_check.h"
+#include "model/section_file.h"
 #include "reports/critical_comb_values.h"
 #include "reports/convergence_notes.h"
 #include "output.h"
 #include "section_argument.h"
+#include "section_check.h"
 
 namespace nuv::cli {
 
@@ -27,36 +30,52 @@ std::string critical_text(const CriticalCombValues& c) {
 
 std::string check_usage() {
     return std::string(
-               "Usage: nuvsec check SECTION LOADS.csv [--units N,mm|kN,m] [--min-p V] [--min-mx V]\n"
-               "                    [--min-my V] [analysis options] [-o FILE]\n\n"
+               "Usage: nuvsec check SECTION [LOADS.csv] [--units N,mm|kN,m] [--min-p V] [--min-mx V]\n"
+               "                    [--min-my V] [--save-into OUT.sec] [--json] [analysis options] [-o FILE]\n\n"
                "Imports the load combinations (replacing those of the section), meshes the\n"
                "section, gives every combination its load fraction and prints the load table\n"
                "(\"No,LoadComb,P,Mx,My,Load_Fraction,\") and the critical combination, the\n"
                "one with the smallest load fraction. LOADS may be the word \"sample\" for the\n"
-               "sample load file.\n\n") +
-           kLoadOptionsHelp + kAnalysisOptionsHelp + kSectionHelp;
+               "sample load file; without LOADS the combinations kept in the section are checked.\n"
+               "With --json the combinations' P_kN is as in the table, negative in compression.\n\n") +
+           kLoadOptionsHelp +
+           "  --save-into F   also write the section file F with the checked combinations\n"
+           "                  (each with its load fraction) and the grades used\n" +
+           kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_check(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
-    const AnalysisOptions analysis = take_analysis_options(ctx.args);
-    const LoadOptions load_options = take_load_options(ctx.args);
+    CheckSettings settings;
+    settings.analysis = take_analysis_options(ctx.args);
+    const std::optional<std::string> units_text = take_option(ctx.args, "--units");
+    const std::optional<std::string> save_into = take_option(ctx.args, "--save-into");
+    const bool json = take_flag(ctx.args, "--json");
+    settings.minima = take_check_minima(ctx.args);
     refuse_unknown_options(ctx.args);
     const std::string section = take_positional(ctx.args, "SECTION");
-    const std::string loads = take_positional(ctx.args, "LOADS.csv");
+    if (!ctx.args.empty()) settings.loads = take_positional(ctx.args, "LOADS.csv");
     refuse_leftovers(ctx.args);
+    if (units_text && !settings.loads) throw UsageError("--units applies to a LOADS file only");
+    settings.units = unit_system(units_text.value_or(kUnitSystemNames[0]));
 
-    Model m = load_section_argument(section);
-    import_loads(m, loads, load_options.units);
-    if (m.NFORCE == 0) throw UserError(loads + ": " + kNoCombinationsMessage);
-    RecordingMessages messages;
-    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
-    ctx.results.check = check_member(m, ws, load_options.minima, messages, nullptr);
+    SectionCheck run = run_section_check(section, settings);
+    const Model& m = run.m;
+    ctx.results.check = run.outcome;
+    if (save_into) write_text_file(*save_into, SAVE_NUV_SEC_DATA(m, true));
+    const std::vector<std::string> unconverged = unconverged_combination_lines(m, run.outcome);
+    if (json) {
+        Json doc = json_document(ctx, section, m, settings.analysis);
+        doc["mesh"] = mesh_json(m);
+        doc["check"] = check_json(m, run.outcome);
+        emit_json(ctx, options, doc, run.messages, unconverged);
+        return kExitOk;
+    }
     const std::optional<CriticalCombValues> critical = critical_comb_values(m);
     std::string text = lines_text(SAVE_FORCE_CSV_FILE(m));
     if (critical) text += "\n" + critical_text(*critical);
     emit_output(ctx, options, text);
-    report_warnings(ctx, messages, unconverged_combination_lines(m, *ctx.results.check));
+    report_warnings(ctx, run.messages, unconverged);
     return kExitOk;
 }
 

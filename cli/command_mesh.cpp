@@ -1,6 +1,7 @@
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
+#include "json_output.h"
 #include "common/format.h"
 #include "output.h"
 #include "section_argument.h"
@@ -34,27 +35,47 @@ std::string fibre_table(const Model& m) {
     return text;
 }
 
+// The fibre table's rows at full precision.
+Json fibres_json(const Model& m) {
+    Json rows = Json::array();
+    for (int k = 1; k <= m.NFIB; ++k) {
+        const TFIB& f = m.FIB[k];
+        rows.push_back({{"no", k}, {"x_mm", f.X}, {"y_mm", f.Y}, {"area_mm2", f.AREA}, {"type", f.TY}, {"mat", f.MAT}});
+    }
+    return rows;
+}
+
 }  // namespace
 
 std::string mesh_usage() {
-    return std::string("Usage: nuvsec mesh SECTION [--size S] [--fibres] [-o FILE]\n\n"
+    return std::string("Usage: nuvsec mesh SECTION [--size S] [--fibres] [--json] [grade options] [-o FILE]\n\n"
                        "Meshes the section and prints its \"Section Properties\" (areas and ratios),\n"
                        "the number of fibres and of control points. --size sets the mesh size in mm\n"
-                       "(default: the size stored in the section); --fibres adds the fibre table.\n") +
-           kSectionHelp;
+                       "(default: the size stored in the section); --fibres adds the fibre table.\n\n") +
+           kJsonHelp + kGradeOptionsHelp + kSectionHelp;
 }
 
 int run_mesh(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const std::optional<std::string> size = take_option(ctx.args, "--size");
     const bool fibres = take_flag(ctx.args, "--fibres");
+    const GradeOptions grades = take_grade_options(ctx.args);
+    const bool json = take_flag(ctx.args, "--json");
     refuse_unknown_options(ctx.args);
     const std::string section = take_positional(ctx.args, "SECTION");
     refuse_leftovers(ctx.args);
 
     Model m = load_section_argument(section);
+    apply_grades(m, grades);
     RecordingMessages messages;
     mesh_at(m, size, "--size", messages);
+    if (json) {
+        Json doc = json_document(ctx, section, m);
+        doc["mesh"] = mesh_json(m);
+        if (fibres) doc["fibres"] = fibres_json(m);
+        emit_json(ctx, options, doc, messages);
+        return kExitOk;
+    }
     std::string text = properties_text(m);
     if (fibres) text += "\n" + fibre_table(m);
     emit_output(ctx, options, text);

@@ -4,6 +4,7 @@
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
+#include "json_output.h"
 #include "section_argument.h"
 
 namespace nuv::cli {
@@ -12,20 +13,30 @@ std::string mm_usage() {
     return std::string("Usage: nuvsec mm SECTION [--axial P] [analysis options] [-o FILE]\n\n"
                        "Meshes the section and prints its Myy-Mzz curve (\"Moment_Myy\", \"Moment_Mzz\")\n"
                        "at the axial force P in kN, compression positive (default 1000).\n\n") +
-           kAnalysisOptionsHelp + kSectionHelp;
+           kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_mm(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
     const std::string axial = take_real_text_option(ctx.args, "--axial").value_or("1000");
-    Model m = load_section_argument(take_section_argument(ctx.args));
+    const bool json = take_flag(ctx.args, "--json");
+    const std::string section = take_section_argument(ctx.args);
+    Model m = load_section_argument(section);
 
     RecordingMessages messages;
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.mm = run_mm_analysis_command(m, ws, axial, messages);
-    emit_result(ctx, options, GEN_MM_CURVE_TEXT(finite_curve(*ctx.results.mm)), messages,
-                unconverged_point_lines(ctx.results.mm->unconverged, "point"));
+    const MmCurve& curve = finite_curve(*ctx.results.mm);
+    const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "point");
+    if (json) {
+        Json doc = json_document(ctx, section, m, analysis);
+        doc["mesh"] = mesh_json(m);
+        doc["mm"] = mm_json(curve);
+        emit_json(ctx, options, doc, messages, unconverged);
+    } else {
+        emit_result(ctx, options, GEN_MM_CURVE_TEXT(curve), messages, unconverged);
+    }
     return kExitOk;
 }
 

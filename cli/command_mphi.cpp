@@ -4,6 +4,7 @@
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
+#include "json_output.h"
 #include "section_argument.h"
 
 namespace nuv::cli {
@@ -34,7 +35,7 @@ std::string mphi_usage() {
                        "  --steps N       Num of Steps (default 20)\n"
                        "  --axis x|y      Mxx about X Axis (default) or Myy about Y Axis\n"
                        "  --sign +|-      Positive (default) or Negative moment\n") +
-           kAnalysisOptionsHelp + kSectionHelp;
+           kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_mphi(CommandContext& ctx) {
@@ -45,13 +46,29 @@ int run_mphi(CommandContext& ctx) {
     const std::string steps = take_int_text_option(ctx.args, "--steps").value_or("20");
     const MPhiAxis axis = axis_choice(take_option(ctx.args, "--axis").value_or("x"));
     const bool negative = negative_choice(take_option(ctx.args, "--sign").value_or("+"));
-    Model m = load_section_argument(take_section_argument(ctx.args));
+    const bool json = take_flag(ctx.args, "--json");
+    const std::string section = take_section_argument(ctx.args);
+    Model m = load_section_argument(section);
 
     RecordingMessages messages;
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
-    ctx.results.m_phi = run_m_phi_analysis(m, ws, read_m_phi_settings(axis, negative, axial, eps, steps), messages);
-    emit_result(ctx, options, GEN_M_fai_CURVE_TEXT(finite_curve(*ctx.results.m_phi)), messages,
-                unconverged_point_lines(ctx.results.m_phi->unconverged, "step"));
+    const MPhiSettings settings = read_m_phi_settings(axis, negative, axial, eps, steps);
+    ctx.results.m_phi = run_m_phi_analysis(m, ws, settings, messages);
+    const MPhiCurve& curve = finite_curve(*ctx.results.m_phi);
+    const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "step");
+    if (json) {
+        Json doc = json_document(ctx, section, m, analysis);
+        doc["settings"]["m_phi"] = {{"axis", axis == MPhiAxis::kAboutX ? "x" : "y"},
+                                    {"negative", settings.negative},
+                                    {"axial_force_kN", settings.axial_force},
+                                    {"max_strain", settings.max_strain},
+                                    {"steps", settings.steps}};
+        doc["mesh"] = mesh_json(m);
+        doc["mphi"] = m_phi_json(curve);
+        emit_json(ctx, options, doc, messages, unconverged);
+    } else {
+        emit_result(ctx, options, GEN_M_fai_CURVE_TEXT(curve), messages, unconverged);
+    }
     return kExitOk;
 }
 

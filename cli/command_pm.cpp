@@ -4,6 +4,7 @@
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
+#include "json_output.h"
 #include "section_argument.h"
 
 namespace nuv::cli {
@@ -13,21 +14,31 @@ std::string pm_usage() {
                        "Meshes the section and prints its P-M curve (\"Axial_Force,\", \"Moment_M,\"):\n"
                        "the Mxx curve, or with --angle the curve of the moment angle A in degrees\n"
                        "(90 gives the Myy curve).\n\n") +
-           kAnalysisOptionsHelp + kSectionHelp;
+           kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_pm(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
     const std::optional<std::string> angle = take_real_text_option(ctx.args, "--angle");
-    Model m = load_section_argument(take_section_argument(ctx.args));
+    const bool json = take_flag(ctx.args, "--json");
+    const std::string section = take_section_argument(ctx.args);
+    Model m = load_section_argument(section);
 
     RecordingMessages messages;
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.pm = run_pm_analysis_command(m, ws, angle ? PmDirection::kWithAngle : PmDirection::kMxx,
                                              angle.value_or(""), messages);
-    emit_result(ctx, options, GEN_PM_CURVE_TEXT(finite_curve(*ctx.results.pm)), messages,
-                unconverged_point_lines(ctx.results.pm->unconverged, "point"));
+    const PmCurve& curve = finite_curve(*ctx.results.pm);
+    const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "point");
+    if (json) {
+        Json doc = json_document(ctx, section, m, analysis);
+        doc["mesh"] = mesh_json(m);
+        doc["pm"] = pm_json(curve);
+        emit_json(ctx, options, doc, messages, unconverged);
+    } else {
+        emit_result(ctx, options, GEN_PM_CURVE_TEXT(curve), messages, unconverged);
+    }
     return kExitOk;
 }
 

@@ -5,6 +5,7 @@
 #include "args.h"
 #include "commands.h"
 #include "common/image_file.h"
+#include "json_output.h"
 #include "load_options.h"
 #include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
@@ -79,15 +80,17 @@ std::string pmm_usage() {
                        "                  MY-P plane (yz), or obliquely (iso, the default)\n"
                        "  --size WxH      picture size in pixels (default 609x521)\n"
                        "  --loads L       load combinations shown as points: a CSV file or \"sample\"\n") +
-           "  --units U       unit system of the load file: N,mm (default) or kN,m\n" + kAnalysisOptionsHelp +
-           kSectionHelp;
+           "  --units U       unit system of the load file: N,mm (default) or kN,m\n" + kJsonHelp +
+           kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_pmm(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
     const PictureOptions picture = take_picture_options(ctx.args);
-    Model m = load_section_argument(take_section_argument(ctx.args));
+    const bool json = take_flag(ctx.args, "--json");
+    const std::string section = take_section_argument(ctx.args);
+    Model m = load_section_argument(section);
     if (picture.loads) import_loads(m, *picture.loads, picture.units);
 
     RecordingMessages messages;
@@ -95,7 +98,15 @@ int run_pmm(CommandContext& ctx) {
     ctx.results.pmm = run_pmm_surface(m, ws, messages);
     const PmmSurface& surface = finite_curve(*ctx.results.pmm);
     if (picture.file) write_picture(picture, surface, m);
-    emit_result(ctx, options, GEN_PM_CURVE_TEXT(surface), messages, unconverged_surface_lines(surface));
+    const std::vector<std::string> unconverged = unconverged_surface_lines(surface);
+    if (json) {
+        Json doc = json_document(ctx, section, m, analysis);
+        doc["mesh"] = mesh_json(m);
+        doc["pmm"] = pmm_json(surface);
+        emit_json(ctx, options, doc, messages, unconverged);
+    } else {
+        emit_result(ctx, options, GEN_PM_CURVE_TEXT(surface), messages, unconverged);
+    }
     return kExitOk;
 }
 

@@ -15,6 +15,8 @@ int run_build(CommandContext& ctx);
 
 std::string bars_usage();
 int run_bars(CommandContext& ctx);
+std::string set_usage();
+int run_set(CommandContext& ctx);
 
 std::string mesh_usage();
 int run_mesh(CommandContext& ctx);
@@ -33,6 +35,9 @@ int run_pmm(CommandContext& ctx);
 
 std::string check_usage();
 int run_check(CommandContext& ctx);
+
+std::string check_all_usage();
+int run_check_all(CommandContext& ctx);
 
 std::string export_usage();
 int run_export(CommandContext& ctx);

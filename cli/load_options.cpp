@@ -15,13 +15,18 @@ UnitSystem unit_system(const std::string& text) {
     throw UsageError("--units must be N,mm or kN,m, not '" + text + "'");
 }
 
-LoadOptions take_load_options(std::vector<std::string>& args) {
-    LoadOptions options;
-    options.units = unit_system(take_option(args, "--units").value_or(kUnitSystemNames[0]));
-    CheckMinima& minima = options.minima;
+CheckMinima take_check_minima(std::vector<std::string>& args) {
+    CheckMinima minima;
     minima.K_P = take_real_option(args, "--min-p").value_or(minima.K_P);
     minima.K_MX = take_real_option(args, "--min-mx").value_or(minima.K_MX);
     minima.K_MY = take_real_option(args, "--min-my").value_or(minima.K_MY);
+    return minima;
+}
+
+LoadOptions take_load_options(std::vector<std::string>& args) {
+    LoadOptions options;
+    options.units = unit_system(take_option(args, "--units").value_or(kUnitSystemNames[0]));
+    options.minima = take_check_minima(args);
     return options;
 }
 

@@ -26,6 +26,9 @@ struct LoadOptions {
     CheckMinima minima;
 };
 
+// Removes --min-p, --min-mx and --min-my from args.
+CheckMinima take_check_minima(std::vector<std::string>& args);
+
 // Removes --units, --min-p, --min-mx and --min-my from args.
 LoadOptions take_load_options(std::vector<std::string>& args);
 

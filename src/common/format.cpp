@@ -1,6 +1,7 @@
 #include "common/format.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,13 @@ std::string format_fixed_finite(double value, int decimals, const std::string& w
         throw NonFiniteValue("Nothing was written: " + what + " is " + format_fixed(value, decimals) +
                              ", not a finite number.");
     return format_fixed(value, decimals);
+}
+
+std::string format_exact(double value, const std::string& what) {
+    if (!std::isfinite(value)) format_fixed_finite(value, 5, what);
+    char buf[400];  // the longest fixed double has about 330 characters
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed).ptr;
+    return std::string(buf, end);
 }
 
 std::string format_sci(double value, int digits) {

@@ -22,6 +22,10 @@ public:
 // `what`, for a value that is infinite or not a number.
 std::string format_fixed_finite(double value, int decimals, const std::string& what);
 
+// The shortest fixed-notation text that reads back as exactly `value`
+// (NonFiniteValue naming `what` for a value that is not finite).
+std::string format_exact(double value, const std::string& what);
+
 // "%0.NE": `digits` significant digits in all, one before the point,
 // upper-case E, the exponent's sign and at least three exponent digits
 // (100 with 6 digits is 1.00000E+002).

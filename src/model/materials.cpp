@@ -110,6 +110,15 @@ std::vector<TMAT>& material_table(Model& m, MaterialTable table) {
     return m.STEEL_MAT;
 }
 
+const std::vector<TMAT>& material_table(const Model& m, MaterialTable table) {
+    switch (table) {
+        case MaterialTable::CoreConcrete: return m.CONC_MAT;
+        case MaterialTable::CoverConcrete: return m.COVER_MAT;
+        case MaterialTable::Steel: break;
+    }
+    return m.STEEL_MAT;
+}
+
 int material_count(const Model& m, MaterialTable table) {
     switch (table) {
         case MaterialTable::CoreConcrete: return m.NCONCMAT;

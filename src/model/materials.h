@@ -26,6 +26,7 @@ enum class MaterialTable { CoreConcrete, Steel, CoverConcrete };
 
 TMAT& material_entry(Model& m, MaterialTable table, int index);
 std::vector<TMAT>& material_table(Model& m, MaterialTable table);
+const std::vector<TMAT>& material_table(const Model& m, MaterialTable table);
 int material_count(const Model& m, MaterialTable table);
 
 // The editor's four boxes as typed: modulus, first, second and third box.

@@ -13,8 +13,12 @@ namespace nuv {
 
 // The lines of the file for the current model. Reals have five decimals and
 // "." as the separator; every polygon has n + 1 "PT" lines, the spare
-// element included.
-TextLines SAVE_NUV_SEC_DATA(const Model& m);
+// element included. A `checked` file keeps every real exactly (the shortest
+// text that reads back as the same number), so that a check of the file
+// repeats the check it was saved from, and its "FORCE" lines carry the
+// combination's load fraction in their otherwise empty seventh field,
+// which the reader ignores.
+TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked = false);
 
 // Merges the file in DATA into the model: the grade choices and mesh size,
 // the outline, the bars, the material tables and the load combinations are

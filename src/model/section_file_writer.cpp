@@ -6,13 +6,20 @@ namespace nuv {
 
 namespace {
 
-// A real of the line with this key; a value that is not finite is refused,
-// as the reader would refuse the file.
-std::string real(double value, const std::string& key) { return format_fixed_finite(value, 5, "a " + key + " value"); }
+// The reals of the file: five decimals, or exact for a checked file. A
+// value that is not finite is refused, as the reader would refuse the file.
+struct Reals {
+    bool exact = false;
+
+    std::string operator()(double value, const std::string& key) const {
+        const std::string what = "a " + key + " value";
+        return exact ? format_exact(value, what) : format_fixed_finite(value, 5, what);
+    }
+};
 
 // "NPOINT" and the n + 1 "PT" lines of a polygon; the spare element n is
 // written with whatever it holds.
-void add_polygon(TextLines& data, const TPOLYSHAPE& poly) {
+void add_polygon(TextLines& data, const TPOLYSHAPE& poly, const Reals& real) {
     data.push_back("NPOINT," + format_int(poly.NPOINT));
     for (int i = 0; i <= poly.NPOINT; ++i) {
         const TPOS p = i < static_cast<int>(poly.PT.size()) ? poly.PT[i] : TPOS{};
@@ -20,10 +27,11 @@ void add_polygon(TextLines& data, const TPOLYSHAPE& poly) {
     }
 }
 
-void add_polygons(TextLines& data, const std::vector<TPOLYSHAPE>& polys, int count, const std::string& tag) {
+void add_polygons(TextLines& data, const std::vector<TPOLYSHAPE>& polys, int count, const std::string& tag,
+                  const Reals& real) {
     for (int k = 1; k <= count; ++k) {
         data.push_back(tag + " START");
-        add_polygon(data, polys[k]);
+        add_polygon(data, polys[k], real);
         data.push_back(tag + " END");
     }
 }
@@ -33,7 +41,7 @@ std::string colour(const TMAT& mat) {
 }
 
 void add_concrete(TextLines& data, const std::vector<TMAT>& table, int count, const std::string& block,
-                  const std::string& key) {
+                  const std::string& key, const Reals& real) {
     data.push_back(block + " START");
     data.push_back("N" + key + "," + format_int(count));
     for (int i = 1; i <= count; ++i) {
@@ -46,7 +54,8 @@ void add_concrete(TextLines& data, const std::vector<TMAT>& table, int count, co
 
 }  // namespace
 
-TextLines SAVE_NUV_SEC_DATA(const Model& m) {
+TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked) {
+    const Reals real{checked};
     TextLines data{"GEN START",
                    "USE_CONC," + format_int(m.USE_CONC),
                    "USE_REBAR," + format_int(m.USE_REBAR),
@@ -56,12 +65,12 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m) {
                    "GEN END"};
     if (m.CONC_POLY.NPOINT != 0) {
         data.push_back("POLY START");
-        add_polygon(data, m.CONC_POLY);
+        add_polygon(data, m.CONC_POLY, real);
         data.push_back("POLY END");
     }
-    add_polygons(data, m.STEEL_SEC, m.NSTEELSEC, "STEELPOLY");
-    add_polygons(data, m.OPEN_SEC, m.NOPENING, "OPENPOLY");
-    add_polygons(data, m.REBAR_POLY, m.NREBARPOLY, "REBARPOLY");
+    add_polygons(data, m.STEEL_SEC, m.NSTEELSEC, "STEELPOLY", real);
+    add_polygons(data, m.OPEN_SEC, m.NOPENING, "OPENPOLY", real);
+    add_polygons(data, m.REBAR_POLY, m.NREBARPOLY, "REBARPOLY", real);
 
     data.push_back("REBAR START");
     data.push_back("NBAR," + format_int(m.NBAR));
@@ -71,8 +80,8 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m) {
     }
     data.push_back("REBAR END");
 
-    add_concrete(data, m.CONC_MAT, m.NCONCMAT, "CONC MAT", "CONCMAT");
-    add_concrete(data, m.COVER_MAT, m.NCOVERMAT, "COVER MAT", "COVERMAT");
+    add_concrete(data, m.CONC_MAT, m.NCONCMAT, "CONC MAT", "CONCMAT", real);
+    add_concrete(data, m.COVER_MAT, m.NCOVERMAT, "COVER MAT", "COVERMAT", real);
     data.push_back("STEEL MAT START");
     data.push_back("NSTEELMAT," + format_int(m.NSTEELMAT));
     for (int i = 1; i <= m.NSTEELMAT; ++i) {
@@ -87,8 +96,9 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m) {
         data.push_back("NFORCE," + format_int(m.NFORCE));
         for (int i = 1; i <= m.NFORCE; ++i) {
             const TFORCE& f = m.FORCE[i];
-            data.push_back("FORCE," + format_int(i) + "," + real(f.P, "FORCE") + "," + real(f.MX, "FORCE") + "," + real(f.MY, "FORCE") + "," +
-                           f.COMB_NAME + ",");
+            data.push_back("FORCE," + format_int(i) + "," + real(f.P, "FORCE") + "," + real(f.MX, "FORCE") + "," +
+                           real(f.MY, "FORCE") + "," + f.COMB_NAME + "," +
+                           (checked ? real(f.LOAD_FRACTION, "load fraction") + "," : ""));
         }
         data.push_back("CHECKLOADING END");
     }

@@ -49,8 +49,10 @@ std::string material_library_text(const Model& m) {
     std::vector<Row> rows{{"No", "Name", "ES(MPa)", "FY(MPa)", "FY1(MPa)", "RF"}};
     for (int k = 1; k <= m.NSTEELMAT; ++k) {
         const TMAT& s = m.STEEL_MAT[k];
-        rows.push_back({format_int(k), s.NAME, format_fixed(s.ES, 2), format_fixed(s.FY, 2), format_fixed(s.FY1, 2),
-                        format_fixed(s.RF, 2)});
+        // FY1 as the window shows it, FY x RF: a section file keeps no FY1, so
+        // the stored one may be stale until the next mesh.
+        rows.push_back({format_int(k), s.NAME, format_fixed(s.ES, 2), format_fixed(s.FY, 2),
+                        format_fixed(s.FY * s.RF, 2), format_fixed(s.RF, 2)});
     }
     return text + "Steel\n" + aligned(rows);
 }

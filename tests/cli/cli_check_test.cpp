@@ -123,7 +123,7 @@ TEST(CliCheckTest, ErrorsExitWithTheirStatusAndWriteNothing) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{"check", "default"}, cli::kExitUsageError, "missing LOADS.csv"},
+        {{"check", "default"}, cli::kExitInputError, "default: No load combinations to check."},
         {{"check", "default", "sample", "--units", "kN"}, cli::kExitUsageError, "--units must be N,mm or kN,m"},
         {{"check", "default", "sample", "--min-p"}, cli::kExitUsageError, "--min-p needs a value"},
         {{"check", "default", "sample", "--fast"}, cli::kExitUsageError, "unknown option '--fast'"},

@@ -23,7 +23,13 @@ TEST(CliToolTest, HelpForTheToolAndEveryCommand) {
         const CliResult r = run_in_process({c.name, "--help"});
         EXPECT_EQ(r.status, cli::kExitOk) << c.name;
         EXPECT_EQ(r.out.rfind("Usage: nuvsec " + c.name + " ", 0), 0u) << r.out;
+        EXPECT_EQ(run_in_process({"help", c.name}).out, r.out) << c.name;
     }
+    EXPECT_EQ(run_in_process({"help", "plot"}).status, cli::kExitUsageError);
+    const CliResult version = run_binary({"--version"});
+    EXPECT_EQ(version.status, cli::kExitOk);
+    EXPECT_EQ(version.out.rfind("nuvsec ", 0), 0u);
+    EXPECT_NE(version.out.find_first_of("0123456789"), std::string::npos) << version.out;
     const CliResult none = run_binary({});
     EXPECT_EQ(none.status, cli::kExitUsageError);
     EXPECT_EQ(none.out, "");

@@ -1,0 +1,37 @@
+#include "args.h"
+#include "commands.h"
+#include "grade_options.h"
+#include "mesh/mesh_section.h"
+#include "model/section_file.h"
+#include "output.h"
+#include "section_argument.h"
+
+namespace nuv::cli {
+
+std::string set_usage() {
+    return std::string("Usage: nuvsec set SECTION [grade options] [--mesh-size S] [-o OUT.sec]\n\n"
+                       "Changes the choices a section file keeps (the grades and the mesh size) and\n"
+                       "writes the section file (to standard output without -o).\n\n") +
+           kGradeOptionsHelp + "  --mesh-size S   Mesh Size in mm, a positive number\n" + kSectionHelp;
+}
+
+int run_set(CommandContext& ctx) {
+    const OutputOptions options = take_output_option(ctx.args);
+    const GradeOptions grades = take_grade_options(ctx.args);
+    const std::optional<std::string> mesh_size = take_option(ctx.args, "--mesh-size");
+    Model m = load_section_argument(take_section_argument(ctx.args));
+
+    if (mesh_size) {
+        try {
+            parse_mesh_size(*mesh_size);
+        } catch (const UserError& e) {
+            throw UserError(std::string("--mesh-size: ") + e.what());
+        }
+        m.MESH_SIZE_TEXT = *mesh_size;
+    }
+    apply_grades(m, grades);
+    emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
+    return kExitOk;
+}
+
+}  // namespace nuv::cli

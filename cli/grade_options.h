@@ -1,0 +1,43 @@
+#pragma once
+// The grade options shared by "build", "set" and every command that meshes:
+// --concrete, --cover, --rebar and --steel, by the names the grade lists offer.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/grade_names.h"
+#include "model/model.h"
+
+namespace nuv::cli {
+
+struct GradeOptions {
+    // List positions by GradeKind; none keeps the section's choice.
+    std::array<std::optional<int>, 4> positions{};
+
+    bool any() const {
+        for (const auto& p : positions)
+            if (p) return true;
+        return false;
+    }
+};
+
+inline constexpr const char* kGradeOptionsHelp =
+    "  --concrete G    Concrete Grade: C20 .. C100 (default: the section's choice)\n"
+    "  --cover G       Concrete Cover Grade: C20_Cover .. C100_Cover\n"
+    "  --rebar G       Rebar Grade: STEEL1 .. STEEL5\n"
+    "  --steel G       Steel Grade: STEEL1 .. STEEL5\n";
+
+// The option name of a kind: "--concrete", "--cover", "--rebar", "--steel".
+std::string grade_option_name(GradeKind kind);
+
+// Takes the four options; UsageError listing the valid names for a name
+// the list does not hold.
+GradeOptions take_grade_options(std::vector<std::string>& args);
+
+// Sets the chosen grades. A choice whose entry the section's own table
+// lacks is refused (UserError) before anything changes.
+void apply_grades(Model& m, const GradeOptions& grades);
+
+}  // namespace nuv::cli

@@ -1,0 +1,28 @@
+#pragma once
+// Editing one field of a material entry by name, through the editor's
+// "Modify": the other boxes hold the entry's values exactly, so only the
+// named field changes (and, for steel, the derived FY1).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/materials.h"
+
+namespace nuv {
+
+// The entry of a table whose NAME is `name` (1-based), or none.
+std::optional<int> material_index(const Model& m, MaterialTable table, const std::string& name);
+
+// The fields an edit may name: EC, FC, EPS_0, EPS_CU for concrete; ES, FY,
+// RF for steel; RV, GV, BV (the colour, 0..255) for both.
+std::vector<std::string> editable_fields(MaterialTable table);
+
+// Sets FIELD of entry `index` to the typed VALUE as "Modify" would store it.
+// Throws UserError naming the valid fields for an unknown one (FY1 is
+// derived: FY x RF), ConversionError for a value that does not convert, and
+// UserError for a colour outside 0..255; the entry is unchanged then.
+void set_material_field(Model& m, MaterialTable table, int index, const std::string& field,
+                        const std::string& value);
+
+}  // namespace nuv
