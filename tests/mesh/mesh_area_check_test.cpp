@@ -15,7 +15,8 @@ namespace {
 // A 400 x 300 I with 20 mm flanges and a 12 mm web.
 Model steel_i() {
     SteelSectionInput in = steel_section_defaults(kSteelI);
-    for (const auto& [name, text] : {std::pair{"D", "400"}, {"W", "300"}, {"T", "20"}, {"t", "12"}}) in.boxes.set(name, text);
+    for (const auto& [name, text] : {std::pair{"D", "400"}, {"W", "300"}, {"T", "20"}, {"t", "12"}})
+        in.boxes.set(name, text);
     Model m;
     build_steel_section(m, in);
     return m;
@@ -75,7 +76,10 @@ TEST(MeshAreaCheckTest, FiresOnThinPlatesAtACoarseSizeOnly) {
         const Model coarse = meshed(section, "100");
         ASSERT_FALSE(fibre_area_mismatches(coarse).empty()) << name;
         const std::string warning = fibre_area_warning(coarse);
-        EXPECT_EQ(warning.rfind("At Mesh Size 100 the fibres miss the section's areas:\nStructural steel: fibres ", 0), 0u)
+        EXPECT_EQ(warning.rfind("At Mesh Size 100 the fibres miss the section's areas:\n"
+                                "Structural steel: fibres ",
+                                0),
+                  0u)
             << warning;
         EXPECT_NE(warning.find("A Mesh Size of 50 keeps every kind within 2 %."), std::string::npos) << warning;
         EXPECT_TRUE(fibre_area_mismatches(meshed(section, "50")).empty()) << name;
