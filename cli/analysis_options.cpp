@@ -2,6 +2,7 @@
 
 #include "args.h"
 #include "common/parse.h"
+#include "mesh/mesh_area_check.h"
 #include "mesh/mesh_section.h"
 #include "section_argument.h"
 
@@ -27,6 +28,7 @@ void mesh_at(Model& m, const std::optional<std::string>& size, const std::string
     } catch (const ConversionError& e) {
         throw ConversionError((size ? option : "the section's mesh size") + ": " + e.what());
     }
+    if (const std::string warning = fibre_area_warning(m); !warning.empty()) messages.message(warning);
 }
 
 AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages) {

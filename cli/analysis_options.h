@@ -38,7 +38,8 @@ inline const std::string kAnalysisOptionsHelp =
 AnalysisOptions take_analysis_options(std::vector<std::string>& args);
 
 // Meshes the section at the given size, else at the size stored in it; a
-// size that is not a number is reported with the option's name.
+// size that is not a number is reported with the option's name. Fibre
+// kinds that miss their polygons' area go to `messages` as a warning.
 void mesh_at(Model& m, const std::optional<std::string>& size, const std::string& option, Messages& messages);
 
 // Sets the step counts and the chosen grades, then meshes the section at

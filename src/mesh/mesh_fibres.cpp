@@ -9,8 +9,8 @@ namespace nuv {
 
 namespace {
 
-bool inside(const TPOLYSHAPE& p, const TSHELL& s) {
-    return PointInPolygon(p.PT.data(), p.NPOINT, {s.OX, s.OY}) == kInsidePolygon;
+bool inside(const TPOLYSHAPE& p, const TPOS& q) {
+    return PointInPolygon(p.PT.data(), p.NPOINT, q) == kInsidePolygon;
 }
 
 }  // namespace
@@ -53,44 +53,34 @@ void CALC_TRI_AREA(Model& m) {
     }
 }
 
+int fibre_kind_at(const Model& m, const TPOS& q) {
+    int kind = 0;
+    if (inside(m.CONC_POLY, q)) kind = kCoverConcrete;
+    for (int k = 1; k <= m.NREBARPOLY; ++k)
+        if (m.REBAR_POLY[k].NPOINT > 0 && inside(m.REBAR_POLY[k], q)) kind = kCoreConcrete;
+    if (m.NREBARPOLY == 0 && inside(m.CONC_POLY, q)) kind = kCoreConcrete;
+    for (int k = 1; k <= m.NSTEELSEC; ++k)
+        if (inside(m.STEEL_SEC[k], q)) kind = kStructuralSteel;
+    for (int k = 1; k <= m.NOPENING; ++k)
+        if (inside(m.OPEN_SEC[k], q)) kind = 0;
+    return kind;
+}
+
 void CHECK_MESH_AREA(Model& m) {
-    const int core = m.USE_CONC + 1;
-    const int cover = m.USE_COVER + 1;
-    const int steel = m.USE_STEEL + 1;
+    const auto material = [&m](int kind) {
+        switch (kind) {
+            case kCoreConcrete: return m.USE_CONC + 1;
+            case kCoverConcrete: return m.USE_COVER + 1;
+            case kStructuralSteel: return m.USE_STEEL + 1;
+            default: return 0;
+        }
+    };
     for (int j = 1; j <= m.NSHELL; ++j) {
         TSHELL& s = m.SHELL[j];
-        s.USED = false;
-        if (inside(m.CONC_POLY, s)) {
-            s.USED = true;
-            s.MAT = cover;
-            s.MATTY = kCoverConcrete;
-        }
-        for (int k = 1; k <= m.NREBARPOLY; ++k) {
-            if (m.REBAR_POLY[k].NPOINT > 0 && inside(m.REBAR_POLY[k], s)) {
-                s.USED = true;
-                s.MAT = core;
-                s.MATTY = kCoreConcrete;
-            }
-        }
-        if (m.NREBARPOLY == 0 && inside(m.CONC_POLY, s)) {
-            s.USED = true;
-            s.MAT = core;
-            s.MATTY = kCoreConcrete;
-        }
-        for (int k = 1; k <= m.NSTEELSEC; ++k) {
-            if (inside(m.STEEL_SEC[k], s)) {
-                s.USED = true;
-                s.MAT = steel;
-                s.MATTY = kStructuralSteel;
-            }
-        }
-        for (int k = 1; k <= m.NOPENING; ++k) {
-            if (inside(m.OPEN_SEC[k], s)) {
-                s.USED = false;
-                s.MAT = 0;
-                s.MATTY = 0;
-            }
-        }
+        const int kind = fibre_kind_at(m, {s.OX, s.OY});
+        s.USED = kind != 0;
+        s.MAT = material(kind);
+        s.MATTY = kind;
     }
 }
 

@@ -16,6 +16,9 @@ constexpr double kBarAreaPi = 3.14;
 void GEN_MESH_TRIANGLE(Model& m, Messages& messages, const SweepProgress& progress = {});
 // Area of every triangle.
 void CALC_TRI_AREA(Model& m);
+// Fibre kind of a point strictly inside the section's polygons: cover, then
+// core, then steel override each other; 0 in an opening or outside.
+int fibre_kind_at(const Model& m, const TPOS& q);
 // Material of every triangle from where its centroid lies: cover, then core,
 // then steel; a centroid in an opening drops the triangle.
 void CHECK_MESH_AREA(Model& m);

@@ -3,6 +3,7 @@
 
 #include <QProgressDialog>
 
+#include "mesh/mesh_area_check.h"
 #include "mesh/mesh_section.h"
 #include "model/properties.h"
 #include "model/section_file.h"
@@ -52,6 +53,9 @@ void MainWindow::register_file_commands() {
             progress.setValue(percent);  // a modal dialog takes the clicks here
             return !progress.wasCanceled();
         });
+        // Thin plates lost to a coarse mesh would pass unseen into every
+        // result.
+        if (const std::string warning = fibre_area_warning(model_); !warning.empty()) messages_.message(warning);
         fit_view();
         redraw();
         panel_->show_properties(model_);

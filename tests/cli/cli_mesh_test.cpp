@@ -45,6 +45,24 @@ TEST(CliMeshTest, FibreTableHasOneRowPerFibreWithTheBarsLast) {
     EXPECT_GT(fibre_count(fine.out), 2 * rows);
 }
 
+TEST(CliMeshTest, FibreAreasThatMissTheSectionAreAWarning) {
+    const ScratchDir dir;
+    ASSERT_EQ(run_in_process({"build", "composite", "--shape", "6", "-o", dir.file("cft.sec")}).status, cli::kExitOk);
+    const CliResult coarse = run_in_process({"mesh", dir.file("cft.sec"), "--size", "100"});
+    ASSERT_EQ(coarse.status, cli::kExitOk) << coarse.err;
+    EXPECT_EQ(coarse.err.rfind("nuvsec mesh: warning: At Mesh Size 100 the fibres miss the section's areas:\n"
+                               "Structural steel: fibres 58025 mm2, polygons 80000 mm2 (-27.5 %)\n",
+                               0),
+              0u)
+        << coarse.err;
+    EXPECT_NE(coarse.err.find("A Mesh Size of 50 keeps every kind within 2 %.\n"), std::string::npos) << coarse.err;
+    EXPECT_NE(coarse.out.find("Steel Area(mm2)    58025\n"), std::string::npos) << coarse.out;
+
+    const CliResult fine = run_in_process({"mesh", dir.file("cft.sec"), "--size", "50"});
+    EXPECT_EQ(fine.err, "");
+    EXPECT_EQ(run_in_process({"mesh", "default"}).err, "");
+}
+
 TEST(CliMeshTest, RefusedSizesAndSections) {
     const ScratchDir dir;
     std::ofstream(dir.file("bad.sec")) << "GEN START\nUSE_CONC,99\nGEN END\n";

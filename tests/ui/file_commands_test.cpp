@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "builders/composite_section.h"
 #include "common/text_file.h"
 #include "ui/object_names.h"
 #include "ui_test.h"
@@ -129,10 +130,32 @@ private slots:
         QCOMPARE(f.model().NFIB, 5);
     }
 
+    void meshWhoseFibresMissTheSteelAreaWarns() {
+        WindowFixture f;
+        build_composite_section(f.model(), composite_section_defaults(kRectCft));
+        auto* mesh_size = f.window->findChild<QLineEdit*>(names::kMeshSizeBox);
+        mesh_size->setText("100");
+        f.window->run(names::kMeshButton);
+        QCOMPARE(f.dialogs.messages.size(), size_t(1));
+        const QString warning = QString::fromStdString(f.dialogs.messages[0]);
+        QVERIFY2(warning.startsWith("At Mesh Size 100 the fibres miss the section's areas:\n"
+                                    "Structural steel: fibres 58025 mm2, polygons 80000 mm2 (-27.5 %)"),
+                 qPrintable(warning));
+        QVERIFY(warning.endsWith("A Mesh Size of 50 keeps every kind within 2 %."));
+        // The properties keep the fibres' own areas.
+        QCOMPARE(box_text(*f.window, names::kSteelAreaBox), QString("58025"));
+
+        mesh_size->setText("50");
+        f.window->run(names::kMeshButton);
+        QCOMPARE(f.dialogs.messages.size(), size_t(1));
+        QCOMPARE(box_text(*f.window, names::kSteelAreaBox), QString("80000"));
+    }
+
     void cancelledMeshKeepsThePreviousMesh() {
         WindowFixture f;
         f.build_section();
         f.window->run(names::kMeshButton);
+        f.dialogs.messages.clear();  // the coarse mesh's area warning
         const int nfib = f.model().NFIB;
         const double size = f.model().MESH_SIZE;
         // Some 400,000 fibres: seconds of work, long enough to show the dialog.
