@@ -1,7 +1,8 @@
 #include "json_output.h"
 
+#include "mesh/kind_areas.h"
+#include "mesh/mesh_area_check.h"
 #include "model/grade_names.h"
-#include "model/mesh_area_check.h"
 #include "reports/convergence_notes.h"
 
 namespace nuv::cli {
@@ -23,6 +24,18 @@ bool listed(const std::vector<int>& points, int i) {
     for (int p : points)
         if (p == i) return true;
     return false;
+}
+
+// Each fibre kind's area against its polygons' (bars as full circles).
+Json area_check_json(const Model& m) {
+    const KindAreas fibres = fibre_kind_areas(m);
+    const KindAreas polygons = polygon_kind_areas(m);
+    Json kinds = Json::array();
+    for (int kind = kCoreConcrete; kind <= kCoverConcrete; ++kind)
+        kinds.push_back({{"kind", fibre_kind_name(kind)},
+                         {"fibre_area_mm2", fibres[kind]},
+                         {"polygon_area_mm2", polygons[kind]}});
+    return {{"kinds", kinds}, {"within_tolerance", fibre_area_mismatches(m).empty()}, {"tolerance", kFibreAreaTolerance}};
 }
 
 }  // namespace
@@ -48,7 +61,6 @@ Json json_document(const CommandContext& ctx, const std::string& section, const 
 }
 
 Json mesh_json(const Model& m) {
-    const MeshAreaCheck area = mesh_area_check(m);
     return {{"section_area_mm2", m.SEC_AREA},
             {"rebar_area_mm2", m.REBAR_AREA},
             {"steel_area_mm2", m.STEEL_AREA},
@@ -56,10 +68,7 @@ Json mesh_json(const Model& m) {
             {"steel_ratio_pct", m.STEEL_RATIO},
             {"fibres", m.NFIB},
             {"control_points", m.NCFIB},
-            {"area_check",
-             {{"drawn_area_mm2", area.drawn},
-              {"fibre_area_mm2", area.fibres},
-              {"relative_difference", area.relative_difference()}}}};
+            {"area_check", area_check_json(m)}};
 }
 
 Json pm_json(const PmCurve& curve) {

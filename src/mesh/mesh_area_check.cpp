@@ -15,15 +15,6 @@ namespace {
 // section that no size mends can take.
 constexpr int kMaxHalvings = 10;
 
-std::string kind_name(int kind) {
-    switch (kind) {
-        case kCoreConcrete: return "Core concrete";
-        case kStructuralSteel: return "Structural steel";
-        case kRebar: return "Rebar";
-        default: return "Cover concrete";
-    }
-}
-
 std::string size_text(double size) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", size);
@@ -60,6 +51,15 @@ SizeSearch passing_mesh_size(const Model& meshed) {
 
 }  // namespace
 
+std::string fibre_kind_name(int kind) {
+    switch (kind) {
+        case kCoreConcrete: return "Core concrete";
+        case kStructuralSteel: return "Structural steel";
+        case kRebar: return "Rebar";
+        default: return "Cover concrete";
+    }
+}
+
 std::vector<FibreAreaMismatch> fibre_area_mismatches(const Model& meshed) {
     const KindAreas fibres = fibre_kind_areas(meshed);
     const KindAreas polygons = polygon_kind_areas(meshed);
@@ -75,7 +75,7 @@ std::string fibre_area_warning(const Model& meshed) {
     if (found.empty()) return "";
     std::string text = "At Mesh Size " + size_text(meshed.MESH_SIZE) + " the fibres miss the section's areas:";
     for (const FibreAreaMismatch& f : found) {
-        text += "\n" + kind_name(f.kind) + ": fibres " + format_fixed(f.fibres, 0) + " mm2, polygons " +
+        text += "\n" + fibre_kind_name(f.kind) + ": fibres " + format_fixed(f.fibres, 0) + " mm2, polygons " +
                 format_fixed(f.polygons, 0) + " mm2";
         if (f.polygons > 0.0) {
             const double change = 100.0 * (f.fibres / f.polygons - 1.0);

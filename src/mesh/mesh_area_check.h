@@ -19,6 +19,9 @@ struct FibreAreaMismatch {
     double polygons = 0.0;
 };
 
+// "Core concrete", "Structural steel", "Rebar" or "Cover concrete".
+std::string fibre_kind_name(int kind);
+
 // The kinds of the meshed section whose fibre area differs from their
 // polygons' by more than kFibreAreaTolerance, in kind order.
 std::vector<FibreAreaMismatch> fibre_area_mismatches(const Model& meshed);

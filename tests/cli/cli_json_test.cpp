@@ -107,7 +107,7 @@ TEST(CliJsonTest, DocumentsParseAndCarryTheNumbersOfTheText) {
         EXPECT_EQ(doc["command"], c.args[0]);
         EXPECT_EQ(doc["converged"], true);
         EXPECT_TRUE(doc["warnings"].empty());
-        EXPECT_LT(std::abs(doc["mesh"]["area_check"]["relative_difference"].get<double>()), 1e-12) << c.args[0];
+        EXPECT_EQ(doc["mesh"]["area_check"]["within_tolerance"], true) << c.args[0];
         EXPECT_EQ(c.as_printed(doc), printed_numbers(text.out)) << c.args[0];
     }
 }
