@@ -31,13 +31,8 @@ int& grade_choice(Model& m, GradeKind kind) {
 }
 
 int grade_choice(const Model& m, GradeKind kind) {
-    switch (kind) {
-        case GradeKind::Concrete: return m.USE_CONC;
-        case GradeKind::Cover: return m.USE_COVER;
-        case GradeKind::Rebar: return m.USE_REBAR;
-        case GradeKind::Steel: break;
-    }
-    return m.USE_STEEL;
+    // Only reads the choice the other overload picks.
+    return grade_choice(const_cast<Model&>(m), kind);
 }
 
 }  // namespace nuv
