@@ -1,7 +1,7 @@
 #pragma once
 // The object names of the windows and controls that code and tests look up
 // or run by name, in one place so a misspelt name fails to compile. The
-// values are the names the specification gives.
+// values are the controls' own names, kept so tests and scripts find them.
 
 namespace nuv::names {
 
