@@ -66,12 +66,15 @@ QWidget* CommandPanel::button(const QString& name, const QString& caption) {
     return b;
 }
 
-QComboBox* CommandPanel::grade_list(const QString& name, const QStringList& items, int Model::*choice,
-                                    QWidget* parent) {
+QComboBox* CommandPanel::grade_list(const QString& name, const QString& caption, const QStringList& items,
+                                    int Model::*choice, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->addItems(items);
-    connect(box, &QComboBox::currentIndexChanged, this, [this, choice](int position) { model_.*choice = position; });
+    connect(box, &QComboBox::currentIndexChanged, this, [this, choice, caption](int position) {
+        model_.*choice = position;
+        emit choice_edited(caption);
+    });
     return box;
 }
 
@@ -89,19 +92,22 @@ QWidget* CommandPanel::section_tab() {
 
     auto* setting = new QGroupBox("Material and Mesh Setting", page);
     auto* form = new QFormLayout(setting);
-    concrete_grade_ = grade_list(names::kConcreteGradeList, concrete_grades(""), &Model::USE_CONC, setting);
-    cover_grade_ = grade_list(names::kCoverGradeList, concrete_grades("_Cover"), &Model::USE_COVER, setting);
-    rebar_grade_ = grade_list(names::kRebarGradeList, steel_grades(), &Model::USE_REBAR, setting);
-    steel_grade_ = grade_list(names::kSteelGradeList, steel_grades(), &Model::USE_STEEL, setting);
+    const QString captions[] = {"Concrete Grade", "Concrete Cover Grade", "Rebar Grade", "Steel Grade", "Mesh Size"};
+    concrete_grade_ = grade_list(names::kConcreteGradeList, captions[0], concrete_grades(""), &Model::USE_CONC, setting);
+    cover_grade_ = grade_list(names::kCoverGradeList, captions[1], concrete_grades("_Cover"), &Model::USE_COVER, setting);
+    rebar_grade_ = grade_list(names::kRebarGradeList, captions[2], steel_grades(), &Model::USE_REBAR, setting);
+    steel_grade_ = grade_list(names::kSteelGradeList, captions[3], steel_grades(), &Model::USE_STEEL, setting);
     mesh_size_ = new QLineEdit(QString::fromStdString(model_.MESH_SIZE_TEXT), setting);
     mesh_size_->setObjectName(names::kMeshSizeBox);
     connect(mesh_size_, &QLineEdit::textChanged, this,
             [this](const QString& text) { model_.MESH_SIZE_TEXT = text.toStdString(); });
-    form->addRow("Concrete Grade", concrete_grade_);
-    form->addRow("Concrete Cover Grade", cover_grade_);
-    form->addRow("Rebar Grade", rebar_grade_);
-    form->addRow("Steel Grade", steel_grade_);
-    form->addRow("Mesh Size", mesh_size_);
+    // Typing is one edit, not one per key.
+    connect(mesh_size_, &QLineEdit::editingFinished, this, [this, caption = captions[4]] { emit choice_edited(caption); });
+    form->addRow(captions[0], concrete_grade_);
+    form->addRow(captions[1], cover_grade_);
+    form->addRow(captions[2], rebar_grade_);
+    form->addRow(captions[3], steel_grade_);
+    form->addRow(captions[4], mesh_size_);
     layout->addWidget(setting);
 
     auto* properties = new QGroupBox("Section Properties", page);

@@ -31,6 +31,9 @@ public:
 signals:
     // A panel button (by its object name) was pressed.
     void command_requested(const QString& button);
+    // The user changed a grade list or finished typing the mesh size; the
+    // caption names the control.
+    void choice_edited(const QString& caption);
 
 private:
     QWidget* section_tab();
@@ -38,7 +41,8 @@ private:
     QWidget* cad_tab();
     QWidget* mesh_tab();
     QWidget* button(const QString& name, const QString& caption);
-    QComboBox* grade_list(const QString& name, const QStringList& items, int Model::*choice, QWidget* parent);
+    QComboBox* grade_list(const QString& name, const QString& caption, const QStringList& items, int Model::*choice,
+                          QWidget* parent);
 
     Model& model_;
     QTabWidget* tabs_;

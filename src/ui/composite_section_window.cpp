@@ -157,7 +157,8 @@ CompositeSectionInput CompositeSectionWindow::captured() const {
 }
 
 void CompositeSectionWindow::generate() {
-    if (!run_window_command(context_.dialogs, [this] { build_composite_section(context_.model, captured()); })) return;
+    const auto build = [this] { build_composite_section(context_.model, captured()); };
+    if (!run_section_command(context_, "Build Composite Section", build)) return;
     context_.section_changed();
     close();
 }

@@ -28,7 +28,7 @@ LineRebarsWindow::LineRebarsWindow(WindowContext context, QWidget* owner)
 }
 
 void LineRebarsWindow::add() {
-    const bool done = run_window_command(context_.dialogs, [this] {
+    const bool done = run_section_command(context_, "Add Along Line Rebars", [this] {
         const double db = parse_double(text_of(diameter_));
         const int n = parse_int(text_of(count_));
         add_line_rebars(context_.model, n, db);

@@ -42,7 +42,8 @@ LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
       model_(context.model),
       results_(context.results),
       dialogs_(context.dialogs),
-      printer_(context.printer) {
+      printer_(context.printer),
+      record_(context.record) {
     setObjectName(names::kLoadWindow);
     setWindowTitle("Import Column internal Force");
 
@@ -155,12 +156,14 @@ void LoadDialog::showEvent(QShowEvent* event) {
 }
 
 void LoadDialog::import_csv() {
+    record_(std::string());
     run_guarded_command(dialogs_, messages_, [this] {
         const std::optional<std::string> name = dialogs_.open_file_name(kCsvFilter);
         if (!name) return;
         import_force_csv_file(model_, *name, static_cast<UnitSystem>(units_->currentIndex()));
         UPDATE_FORCE_TABLE();
     });
+    record_("Import Loading");
 }
 
 void LoadDialog::export_csv() {

@@ -52,6 +52,7 @@ private:
     AnalysisResults& results_;
     UserDialogs& dialogs_;
     const PrinterSetting& printer_;
+    std::function<void(const std::string&)> record_;
     DeferredMessages messages_;
     AnalysisWorkingSet ws_;
 

@@ -105,6 +105,7 @@ constexpr int kClientHeight = 778;
 
 MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, QWidget* parent)
     : QMainWindow(parent),
+      history_(model_),
       own_dialogs_(dialogs ? nullptr : std::make_unique<QtUserDialogs>(this)),
       dialogs_(dialogs ? *dialogs : *own_dialogs_),
       own_cad_(cad ? nullptr : std::make_unique<UnavailableCadAutomation>()),
@@ -114,6 +115,7 @@ MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, QWidget* parent
     setFont(QFont("MS Sans Serif", 8));
     build_layout();
     build_menus();
+    build_edit_menu();
     build_tool_bar();
     register_commands();
     register_file_commands();
@@ -122,16 +124,22 @@ MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, QWidget* parent
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    const auto record = [this](const std::string& label) { record_step(QString::fromStdString(label)); };
     windows_ = std::make_unique<SecondaryWindows>(this, WindowContext{model_, results_, dialogs_, printer_, [this] {
                                                       fit_view();
                                                       redraw();
                                                   },
-                                                                                        [this] { redraw(); }});
+                                                                                        [this] { redraw(); }, record});
     qApp->installEventFilter(this);
     redraw();
 }
 
-MainWindow::~MainWindow() = default;
+// The children outlive the members: their last signals (a box losing the
+// focus records an edit) must not reach a window half taken down.
+MainWindow::~MainWindow() {
+    disconnect(panel_, nullptr, this, nullptr);
+    disconnect(view_, nullptr, this, nullptr);
+}
 
 // Closing the main window ends the program, whatever other window is open.
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -181,6 +189,7 @@ void MainWindow::build_menus() {
         for (const MenuItem& item : menu.items) {
             QAction* action = m->addAction(item.caption);
             action->setObjectName(item.name);
+            action->setProperty(kRunsProperty, item.target);
             if (item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
             const QString name = item.name, target = item.target;
             if (name != target) commands_[name] = [this, target] { run(target); };
@@ -219,6 +228,7 @@ QString MainWindow::status_text(int bar, int index) const {
 }
 
 void MainWindow::run(const QString& control) {
+    note_command(control);
     ++running_;
     try {
         const auto it = commands_.find(control);
@@ -229,7 +239,10 @@ void MainWindow::run(const QString& control) {
     } catch (const std::exception& e) {
         messages_.message(failure_text(e));
     }
-    if (--running_ == 0) messages_.show_pending(dialogs_);
+    if (--running_ == 0) {
+        record_step(step_label_);
+        messages_.show_pending(dialogs_);
+    }
 }
 
 QStringList MainWindow::command_names() const {

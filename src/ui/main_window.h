@@ -11,6 +11,7 @@
 
 #include "loads/analysis_results.h"
 #include "model/model.h"
+#include "model/model_history.h"
 #include "platform/cad_automation.h"
 #include "platform/user_dialogs.h"
 #include "ui/deferred_messages.h"
@@ -55,6 +56,11 @@ public:
     // Fits the view to the section on the drawing surface.
     void fit_view();
 
+    // Edit > Undo and Redo: take back the last change of the section, or
+    // make the last undone one again, as the menu items name them.
+    void undo();
+    void redo();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -68,9 +74,24 @@ private:
     void register_cad_commands();
     void set_mode(int operation, const QString& text);
     void show_window(const QString& name);
+    void build_edit_menu();
+    // Names the undo step of the command being run after its control.
+    void note_command(const QString& control);
+    // Makes what the section changed an undo step named `label`.
+    void record_step(const QString& label);
+    void apply_history(bool applied, const char* nothing_text);
+    void refresh_edit_menu();
+    QString caption_of(const QString& control) const;
+
+    // The panel button or tool button a menu item runs.
+    static constexpr char kRunsProperty[] = "nuvRuns";
 
     Model model_;
     AnalysisResults results_;
+    ModelHistory history_;
+    QString step_label_;
+    QAction* undo_item_ = nullptr;
+    QAction* redo_item_ = nullptr;
     PrinterSetting printer_;
     std::unique_ptr<UserDialogs> own_dialogs_;
     UserDialogs& dialogs_;

@@ -138,7 +138,7 @@ void MaterialWindow::modify() {
     if (entry() < 1) return;
     const MaterialEdit edit{text_of(boxes_[1]), text_of(boxes_[2]), text_of(boxes_[3]), text_of(boxes_[4]),
                             colour_.r, colour_.g, colour_.b};
-    run_window_command(context_.dialogs, [&] {
+    run_section_command(context_, "Material Setting", [&] {
         const std::string derived = modify_material(context_.model, table(), entry(), edit);
         if (table() == MaterialTable::Steel) boxes_[3]->setText(qt(derived));
     });

@@ -52,7 +52,8 @@ void MeshMaterialWindow::showEvent(QShowEvent* event) {
 void MeshMaterialWindow::assign() {
     const MeshMaterialChoice positions{lists_[0]->currentIndex(), lists_[1]->currentIndex(),
                                        lists_[2]->currentIndex(), lists_[3]->currentIndex()};
-    run_window_command(context_.dialogs, [&] { assign_mesh_materials(context_.model, positions); });
+    run_section_command(context_, "Assign Mesh Material Name",
+                        [&] { assign_mesh_materials(context_.model, positions); });
 }
 
 }  // namespace nuv

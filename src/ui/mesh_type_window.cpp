@@ -44,8 +44,8 @@ void MeshTypeWindow::showEvent(QShowEvent* event) {
 }
 
 void MeshTypeWindow::assign() {
-    if (!run_window_command(context_.dialogs, [this] { assign_mesh_kind(context_.model, kinds_->currentIndex()); }))
-        return;
+    const auto assign = [this] { assign_mesh_kind(context_.model, kinds_->currentIndex()); };
+    if (!run_section_command(context_, "Assign Mesh Type", assign)) return;
     context_.redraw();
     close();
 }

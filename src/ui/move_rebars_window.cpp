@@ -68,7 +68,7 @@ void MoveRebarsWindow::showEvent(QShowEvent* event) {
 
 void MoveRebarsWindow::edit(bool needs_selection, const std::function<void()>& command) {
     if (needs_selection && context_.model.SEL_BAR.count == 0) return;
-    if (!run_window_command(context_.dialogs, command)) return;
+    if (!run_section_command(context_, "Move/Replicate Rebars", command)) return;
     close();
     context_.redraw();
 }

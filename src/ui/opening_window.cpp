@@ -71,7 +71,8 @@ void OpeningWindow::generate() {
     OpeningInput in = opening_defaults(k);
     const std::vector<int> used = k == kRectangleOpening ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0, 2, 3};
     for (size_t i = 0; i < used.size(); ++i) in.boxes.set(in.boxes.boxes()[i].name, text_of(boxes_[used[i]]));
-    if (!run_window_command(context_.dialogs, [&] { build_opening(context_.model, in); })) return;
+    if (!run_section_command(context_, "Build Section Opening", [&] { build_opening(context_.model, in); }))
+        return;
     context_.section_changed();
     close();
 }

@@ -38,8 +38,8 @@ void RebarDiameterWindow::showEvent(QShowEvent* event) {
 }
 
 void RebarDiameterWindow::assign() {
-    if (!run_window_command(context_.dialogs, [&] { assign_rebar_diameter(context_.model, parse_double(text_of(diameter_))); }))
-        return;
+    const auto assign = [this] { assign_rebar_diameter(context_.model, parse_double(text_of(diameter_))); };
+    if (!run_section_command(context_, "Assign Rebar Properties", assign)) return;
     context_.redraw();
     close();
 }

@@ -81,6 +81,7 @@ void SectionView::mouseReleaseEvent(QMouseEvent* event) {
     const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
     const PointerOutcome out = pointer_released(model_, viewport(), p.x(), p.y(), ctrl);
     if (out.redraw) emit redraw_requested();
+    emit released();
 }
 
 void SectionView::wheelEvent(QWheelEvent* event) {

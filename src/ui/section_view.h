@@ -27,6 +27,8 @@ signals:
     void readout_changed(const QString& text);
     void redraw_requested();
     void zoom_requested(bool in);
+    // A pointer button went up: placing a bar with the pointer has ended.
+    void released();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

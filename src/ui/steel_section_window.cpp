@@ -66,7 +66,8 @@ QLineEdit* SteelSectionWindow::box(const std::string& name) const {
 void SteelSectionWindow::generate() {
     SteelSectionInput in = steel_section_defaults(shapes_->current());
     for (const BuilderBox& b : in.boxes.boxes()) in.boxes.set(b.name, text_of(box(b.name)));
-    if (!run_window_command(context_.dialogs, [&] { build_steel_section(context_.model, in); })) return;
+    if (!run_section_command(context_, "Build Steel Section", [&] { build_steel_section(context_.model, in); }))
+        return;
     context_.section_changed();
     close();
 }

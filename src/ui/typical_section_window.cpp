@@ -141,7 +141,8 @@ TypicalSectionInput TypicalSectionWindow::input() const {
 }
 
 void TypicalSectionWindow::generate() {
-    const bool built = run_window_command(context_.dialogs, [this] { build_typical_section(context_.model, input()); });
+    const bool built =
+        run_section_command(context_, "Build Typical Section", [this] { build_typical_section(context_.model, input()); });
     if (!built) return;
     context_.section_changed();
     close();

@@ -16,4 +16,12 @@ bool run_window_command(UserDialogs& dialogs, const std::function<void()>& comma
     }
 }
 
+bool run_section_command(const WindowContext& context, const std::string& label,
+                         const std::function<void()>& command) {
+    context.record(std::string());  // takes the picks the command starts from
+    const bool completed = run_window_command(context.dialogs, command);
+    context.record(label);
+    return completed;
+}
+
 }  // namespace nuv

@@ -99,13 +99,13 @@ private slots:
 
         QStringList titles;
         for (const QAction* menu : w.menuBar()->actions()) titles << menu->text();
-        QCOMPARE(titles, QStringList({"File", "Define", "Section", "Rebar", "CAD", "Analysis", "Help"}));
+        QCOMPARE(titles, QStringList({"File", "Edit", "Define", "Section", "Rebar", "CAD", "Analysis", "Help"}));
         const QMenu* file = w.menuBar()->actions()[0]->menu();
         QCOMPARE(action_names(file->actions()), QStringList({"NewSection1", "OpenSection1", "Close1", "|", "Close2"}));
         QCOMPARE(w.findChild<QAction*>(names::kSaveSectionItem)->text(), QString("Save Section"));
         QCOMPARE(w.findChild<QAction*>(names::kSelectFibersItem)->shortcut(), QKeySequence("Ctrl+S"));
         QCOMPARE(w.findChild<QAction*>(names::kAssignPropertiesItem)->shortcut(), QKeySequence("Ctrl+B"));
-        const QMenu* rebar = w.menuBar()->actions()[3]->menu();
+        const QMenu* rebar = w.menuBar()->actions()[4]->menu();
         QCOMPARE(action_names(rebar->actions()).indexOf("|"), 2);
 
         w.findChild<QAction*>(names::kAboutItem)->trigger();
@@ -142,7 +142,7 @@ private slots:
             button->click();
             ++controls;
         }
-        QCOMPARE(controls, 32 + 39 + 23);  // menu items, tool buttons, panel buttons
+        QCOMPARE(controls, 34 + 39 + 23);  // menu items, tool buttons, panel buttons
         const std::vector<std::string> errors = internal_errors(f.dialogs.messages);
         QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
     }
