@@ -2,7 +2,7 @@
 // section. Every main-window command is recorded when it ends (run), a
 // secondary window's when its button's work is done (run_section_command),
 // the panel's choices when they are made and a bar placed with the pointer
-// when the button goes up.
+// when the button goes up. Undo and redo leave the view where it is.
 
 #include <QMenuBar>
 #include <QPushButton>
