@@ -100,17 +100,21 @@ const std::vector<const char*>& tool_bar() {
 
 constexpr int kClientWidth = 1181;
 constexpr int kClientHeight = 778;
+const std::string kCaption = "NUV Section v1.0 (2022-04-07)";
 
 }  // namespace
 
-MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, QWidget* parent)
+MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, const SessionPlaces& places, QWidget* parent)
     : QMainWindow(parent),
       own_dialogs_(dialogs ? nullptr : std::make_unique<QtUserDialogs>(this)),
       dialogs_(dialogs ? *dialogs : *own_dialogs_),
       own_cad_(cad ? nullptr : std::make_unique<UnavailableCadAutomation>()),
-      cad_(cad ? *cad : *own_cad_) {
+      cad_(cad ? *cad : *own_cad_),
+      saved_(model_),
+      places_(places),
+      recent_(places.settings_file) {
     setObjectName(names::kMainWindow);
-    setWindowTitle("NUV Section v1.0 (2022-04-07)");
+    setWindowTitle(QString::fromStdString(kCaption));
     setFont(QFont("MS Sans Serif", 8));
     build_layout();
     build_menus();
@@ -128,13 +132,22 @@ MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, QWidget* parent
                                                   },
                                                                                         [this] { redraw(); }});
     qApp->installEventFilter(this);
+    start_session();
     redraw();
 }
 
 MainWindow::~MainWindow() = default;
 
-// Closing the main window ends the program, whatever other window is open.
+// Closing the main window ends the program, whatever other window is open,
+// once the unsaved-changes question lets it; a save that fails keeps it open.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    bool may_close = false;
+    perform([this, &may_close] { may_close = may_replace_section(); });
+    if (!may_close) {
+        event->ignore();
+        return;
+    }
+    remove_recovery_file();
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) QCoreApplication::quit();
 }
@@ -185,6 +198,7 @@ void MainWindow::build_menus() {
             const QString name = item.name, target = item.target;
             if (name != target) commands_[name] = [this, target] { run(target); };
             connect(action, &QAction::triggered, this, [this, name] { run(name); });
+            if (name == names::kSaveSectionItem) build_recent_menu(m);
             if (item.separator_after) m->addSeparator();
         }
     }
@@ -219,17 +233,24 @@ QString MainWindow::status_text(int bar, int index) const {
 }
 
 void MainWindow::run(const QString& control) {
-    ++running_;
-    try {
+    perform([this, &control] {
         const auto it = commands_.find(control);
         // Every control of the window has a command, if only an empty one;
         // any other name is a bug, not a control to ignore.
         if (it == commands_.end()) throw std::logic_error("no command is registered as " + control.toStdString());
         it->second();
+    });
+}
+
+void MainWindow::perform(const std::function<void()>& action) {
+    ++running_;
+    try {
+        action();
     } catch (const std::exception& e) {
         messages_.message(failure_text(e));
     }
     if (--running_ == 0) messages_.show_pending(dialogs_);
+    refresh_caption();
 }
 
 QStringList MainWindow::command_names() const {
@@ -245,7 +266,10 @@ void MainWindow::redraw() {
     status1_->set_panel_text(7, QString::number(model_.NBAR));
     status1_->set_panel_text(9, QString::number(model_.SEL_BAR.count));
     status1_->set_panel_text(11, QString::number(model_.NSTEELSEC));
+    refresh_caption();
 }
+
+void MainWindow::refresh_caption() { setWindowTitle(QString::fromStdString(saved_.caption(kCaption, model_))); }
 
 void MainWindow::fit_view() {
     const Viewport v = view_->viewport();
@@ -263,6 +287,7 @@ void MainWindow::show_window(const QString& name) { windows_->show(name); }
 // selected bars wherever the focus is, and the key still reaches the control.
 // A press travels up the parent chain until a widget takes it; it acts once.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    note_user_input(event);
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (!key || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete) return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);

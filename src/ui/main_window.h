@@ -8,13 +8,20 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "loads/analysis_results.h"
 #include "model/model.h"
+#include "model/saved_state.h"
 #include "platform/cad_automation.h"
 #include "platform/user_dialogs.h"
 #include "ui/deferred_messages.h"
+#include "ui/recent_sections.h"
 #include "ui/report_printing.h"
+#include "ui/session_places.h"
+
+class QMenu;
+class QTimer;
 
 namespace nuv {
 
@@ -29,8 +36,9 @@ public:
     // Questions and file names go through `dialogs` (the Qt dialogs when null)
     // and the CAD import through `cad` (when null, the platform's, which
     // reaches no CAD application); tests pass doubles that must outlive the
-    // window.
-    explicit MainWindow(UserDialogs* dialogs = nullptr, CadAutomation* cad = nullptr, QWidget* parent = nullptr);
+    // window. The recovery file and the recent sections live in `places`.
+    explicit MainWindow(UserDialogs* dialogs = nullptr, CadAutomation* cad = nullptr,
+                        const SessionPlaces& places = SessionPlaces::standard(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Model& model() { return model_; }
@@ -55,11 +63,23 @@ public:
     // Fits the view to the section on the drawing surface.
     void fit_view();
 
+    // Once shown: offers the work a crash left unsaved, then opens `file`
+    // (a section named on the command line) when one is given.
+    void start(const QString& file = {});
+    // Opens a section file as Open Section does once a file is chosen,
+    // after the unsaved-changes question.
+    void open_section(const QString& path);
+    bool has_unsaved_changes() const { return saved_.changed(model_); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    static constexpr char kSectionFilter[] = "SectionModel|*.sec";
+
     void build_layout();
     void build_menus();
     void build_tool_bar();
@@ -68,6 +88,26 @@ private:
     void register_cad_commands();
     void set_mode(int operation, const QString& text);
     void show_window(const QString& name);
+    // Runs `action` as a command runs: a failure is shown as a message.
+    void perform(const std::function<void()>& action);
+
+    // The unsaved-changes question before the section is replaced or the
+    // program closes: false when the user cancels it or the file name of
+    // the save it asked for. A save that fails throws.
+    bool may_replace_section();
+    void start_session();
+    void build_recent_menu(QMenu* file_menu);
+    void note_user_input(const QEvent* event);
+    void save_section_to(const std::string& path);
+    void read_section_from(const std::string& path);
+    void open_dropped(const QString& path);
+    void open_recent(const std::string& path);
+    void remember(const std::string& path);
+    void fill_recent_menu();
+    void refresh_caption();
+    void autosave();
+    void offer_recovery();
+    void remove_recovery_file();
 
     Model model_;
     AnalysisResults results_;
@@ -77,6 +117,13 @@ private:
     std::unique_ptr<CadAutomation> own_cad_;
     CadAutomation& cad_;
     DeferredMessages messages_;
+    SavedState saved_;
+    SessionPlaces places_;
+    RecentSections recent_;
+    QMenu* recent_menu_ = nullptr;
+    QTimer* autosave_timer_ = nullptr;
+    bool autosave_failed_ = false;
+    bool caption_due_ = false;
     std::map<QString, std::function<void()>> commands_;
     int running_ = 0;
     bool delete_key_down_ = false;

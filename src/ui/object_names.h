@@ -152,6 +152,8 @@ inline constexpr char kImportLoadingItem[] = "ImportLoading1";
 inline constexpr char kShowTableItem[] = "ExportData1";
 inline constexpr char kAboutItem[] = "AboutNUVSection1";
 inline constexpr char kHelpItem[] = "Help2";
+// File > "Recent Sections": one item per file, newest first.
+inline constexpr char kRecentSectionsMenu[] = "RecentSections1";
 
 // Controls of the Export Data window.
 inline constexpr char kTableTree[] = "TableTree";
