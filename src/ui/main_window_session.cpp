@@ -106,6 +106,7 @@ void MainWindow::remember(const std::string& path) {
 void MainWindow::build_recent_menu(QMenu* file_menu) {
     recent_menu_ = file_menu->addMenu("Recent Sections");
     recent_menu_->setObjectName(names::kRecentSectionsMenu);
+    recent_menu_->menuAction()->setObjectName(names::kRecentSectionsMenu);
 }
 
 void MainWindow::fill_recent_menu() {
