@@ -114,7 +114,6 @@ MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, const SessionPl
       places_(places),
       recent_(places.settings_file) {
     setObjectName(names::kMainWindow);
-    setWindowTitle(QString::fromStdString(kCaption));
     setFont(QFont("MS Sans Serif", 8));
     build_layout();
     build_menus();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 #include "model/recovery_file.h"
 #include "model/section_file.h"
@@ -32,7 +33,8 @@ void MainWindow::autosave() {
         write_recovery_file(places_.recovery_file().toStdString(), model_, saved_.path());
         autosave_failed_ = false;
     } catch (const UserError& e) {
-        if (!autosave_failed_) dialogs_.show_message(std::string("The unsaved section could not be kept for recovery: ") + e.what());
+        if (!autosave_failed_)
+            dialogs_.show_message(std::string("The unsaved section could not be kept for recovery: ") + e.what());
         autosave_failed_ = true;
     }
 }
@@ -46,9 +48,8 @@ void MainWindow::offer_recovery() {
     if (!QFileInfo::exists(file)) return;
     perform([this, &file] {
         const Recovery recovery = read_recovery_file(file.toStdString());
-        const std::string name = recovery.original_path.empty()
-                                     ? std::string("A section")
-                                     : "The section " + QFileInfo(QString::fromStdString(recovery.original_path)).fileName().toStdString();
+        const std::string original = std::filesystem::path(recovery.original_path).filename().string();
+        const std::string name = original.empty() ? "A section" : "The section " + original;
         if (!dialogs_.ask_yes_no(name + " was not saved when the program last stopped. Restore it?")) {
             remove_recovery_file();
             return;

@@ -101,7 +101,8 @@ private slots:
         for (const QAction* menu : w.menuBar()->actions()) titles << menu->text();
         QCOMPARE(titles, QStringList({"File", "Define", "Section", "Rebar", "CAD", "Analysis", "Help"}));
         const QMenu* file = w.menuBar()->actions()[0]->menu();
-        QCOMPARE(action_names(file->actions()), QStringList({"NewSection1", "OpenSection1", "Close1", "RecentSections1", "|", "Close2"}));
+        QCOMPARE(action_names(file->actions()),
+                 QStringList({"NewSection1", "OpenSection1", "Close1", "RecentSections1", "|", "Close2"}));
         QCOMPARE(w.findChild<QAction*>(names::kSaveSectionItem)->text(), QString("Save Section"));
         QCOMPARE(w.findChild<QAction*>(names::kSelectFibersItem)->shortcut(), QKeySequence("Ctrl+S"));
         QCOMPARE(w.findChild<QAction*>(names::kAssignPropertiesItem)->shortcut(), QKeySequence("Ctrl+B"));

@@ -253,8 +253,9 @@ private slots:
         drop(w, {QUrl::fromLocalFile(QString::fromStdString(path)), QUrl::fromLocalFile(QString::fromStdString(dxf))});
         f.dialogs.save_answers = {SaveChoice::Cancel};
         drop(w, path);
-        QCOMPARE(f.dialogs.messages, std::vector<std::string>({"'notes.txt' is neither a section (.sec) nor a DXF (.dxf) file.",
-                                                               "Drop one section (.sec) or DXF (.dxf) file to open it."}));
+        QCOMPARE(f.dialogs.messages,
+                 std::vector<std::string>({"'notes.txt' is neither a section (.sec) nor a DXF (.dxf) file.",
+                                           "Drop one section (.sec) or DXF (.dxf) file to open it."}));
         QCOMPARE(f.dialogs.questions, std::vector<std::string>({"Save changes to column.sec?"}));
         QCOMPARE(text(f.model()), before);
     }
@@ -288,6 +289,11 @@ private slots:
             crashed.open_section(QString::fromStdString(path));
             QTest::qWait(50);
             QVERIFY(!QFile::exists(recovery));  // nothing unsaved, nothing kept
+            add_bar(crashed);
+            QTRY_VERIFY(QFile::exists(recovery));
+            dialogs.file_names = {path};
+            crashed.run(names::kSaveSectionTool);
+            QVERIFY(!QFile::exists(recovery));  // the save took it away
             add_bar(crashed);
             unsaved = text(crashed.model());
             QTRY_VERIFY(QFile::exists(recovery));
