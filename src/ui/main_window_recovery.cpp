@@ -22,7 +22,7 @@ void MainWindow::start(const QString& file) {
 // A command halfway through (a mesh showing its progress) is not kept: the
 // next tick keeps its result. A failure is shown once, not every tick.
 void MainWindow::autosave() {
-    if (running_ > 0) return;
+    if (running_ > 0 || places_.recovery_file().isEmpty()) return;
     if (!saved_.changed(model_)) {
         remove_recovery_file();
         return;
@@ -62,6 +62,8 @@ void MainWindow::offer_recovery() {
     });
 }
 
-void MainWindow::remove_recovery_file() { QFile::remove(places_.recovery_file()); }
+void MainWindow::remove_recovery_file() {
+    if (const QString file = places_.recovery_file(); !file.isEmpty()) QFile::remove(file);
+}
 
 }  // namespace nuv

@@ -114,7 +114,8 @@ void MainWindow::fill_recent_menu() {
     const std::vector<std::string> paths = recent_.paths();
     for (size_t i = 0; i < paths.size(); ++i) {
         const std::string path = paths[i];
-        QAction* item = recent_menu_->addAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(path)));
+        const QString shown = QString::fromStdString(path).replace('&', "&&");  // no mnemonic
+        QAction* item = recent_menu_->addAction(QString("&%1 %2").arg(i + 1).arg(shown));
         connect(item, &QAction::triggered, this, [this, path] { perform([this, &path] { open_recent(path); }); });
     }
     recent_menu_->menuAction()->setEnabled(!paths.empty());

@@ -14,7 +14,8 @@ struct SessionPlaces {
 
     // The user's data and configuration folders of the application.
     static SessionPlaces standard();
-    QString recovery_file() const { return data_folder + "/recovery.sec"; }
+    // Empty when the system gives no data folder: nothing is kept then.
+    QString recovery_file() const { return data_folder.isEmpty() ? QString() : data_folder + "/recovery.sec"; }
 };
 
 }  // namespace nuv
