@@ -145,6 +145,7 @@ private slots:
         f.dialogs.save_answers = {SaveChoice::Save, SaveChoice::Save};
         f.dialogs.file_names = {std::nullopt, named, path};
         f.window->run(names::kOpenSectionTool);
+        QCOMPARE(f.dialogs.questions.back(), std::string("Save changes to Untitled?"));
         QCOMPARE(text(f.model()), built);
         QCOMPARE(f.dialogs.filters.size(), size_t(1));  // the save dialog only
         f.window->run(names::kOpenSectionTool);
