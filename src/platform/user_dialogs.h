@@ -12,11 +12,15 @@
 
 namespace nuv {
 
+enum class SaveChoice { Save, Discard, Cancel };
+
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
     // Yes/No question; true for Yes.
     virtual bool ask_yes_no(const std::string& question) = 0;
+    // A question about unsaved work with the buttons Save, Discard and Cancel.
+    virtual SaveChoice ask_save_discard_cancel(const std::string& question) = 0;
     virtual void show_message(const std::string& text) = 0;
     // `filter` in the form "SectionModel|*.sec"; empty result when cancelled.
     virtual std::optional<std::string> open_file_name(const std::string& filter) = 0;
@@ -43,6 +47,11 @@ public:
     bool ask_yes_no(const std::string& question) override {
         questions.push_back(question);
         return pop(answers, true);
+    }
+    // Unscripted, it discards, as an unscripted Yes/No question says Yes.
+    SaveChoice ask_save_discard_cancel(const std::string& question) override {
+        questions.push_back(question);
+        return pop(save_answers, SaveChoice::Discard);
     }
     void show_message(const std::string& text) override { messages.push_back(text); }
     std::optional<std::string> open_file_name(const std::string& filter) override {
@@ -71,6 +80,7 @@ public:
     void show_document(const std::string& path) override { documents.push_back(path); }
 
     std::deque<bool> answers;
+    std::deque<SaveChoice> save_answers;
     std::deque<std::optional<std::string>> file_names;
     std::deque<std::optional<Color>> colours;
     std::deque<std::optional<std::string>> printer_answers;

@@ -100,18 +100,21 @@ const std::vector<const char*>& tool_bar() {
 
 constexpr int kClientWidth = 1181;
 constexpr int kClientHeight = 778;
+const std::string kCaption = "NUV Section v1.0 (2022-04-07)";
 
 }  // namespace
 
-MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, QWidget* parent)
+MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, const SessionPlaces& places, QWidget* parent)
     : QMainWindow(parent),
       history_(model_),
       own_dialogs_(dialogs ? nullptr : std::make_unique<QtUserDialogs>(this)),
       dialogs_(dialogs ? *dialogs : *own_dialogs_),
       own_cad_(cad ? nullptr : std::make_unique<UnavailableCadAutomation>()),
-      cad_(cad ? *cad : *own_cad_) {
+      cad_(cad ? *cad : *own_cad_),
+      saved_(model_),
+      places_(places),
+      recent_(places.settings_file) {
     setObjectName(names::kMainWindow);
-    setWindowTitle("NUV Section v1.0 (2022-04-07)");
     setFont(QFont("MS Sans Serif", 8));
     build_layout();
     build_menus();
@@ -131,6 +134,7 @@ MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, QWidget* parent
                                                   },
                                                                                         [this] { redraw(); }, record});
     qApp->installEventFilter(this);
+    start_session();
     redraw();
 }
 
@@ -141,8 +145,16 @@ MainWindow::~MainWindow() {
     disconnect(view_, nullptr, this, nullptr);
 }
 
-// Closing the main window ends the program, whatever other window is open.
+// Closing the main window ends the program, whatever other window is open,
+// once the unsaved-changes question lets it; a save that fails keeps it open.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    bool may_close = false;
+    perform({}, [this, &may_close] { may_close = may_replace_section(); });
+    if (!may_close) {
+        event->ignore();
+        return;
+    }
+    remove_recovery_file();
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) QCoreApplication::quit();
 }
@@ -194,6 +206,7 @@ void MainWindow::build_menus() {
             const QString name = item.name, target = item.target;
             if (name != target) commands_[name] = [this, target] { run(target); };
             connect(action, &QAction::triggered, this, [this, name] { run(name); });
+            if (name == names::kSaveSectionItem) build_recent_menu(m);
             if (item.separator_after) m->addSeparator();
         }
     }
@@ -228,14 +241,20 @@ QString MainWindow::status_text(int bar, int index) const {
 }
 
 void MainWindow::run(const QString& control) {
-    note_command(control);
-    ++running_;
-    try {
+    perform(caption_of(control), [this, &control] {
         const auto it = commands_.find(control);
         // Every control of the window has a command, if only an empty one;
         // any other name is a bug, not a control to ignore.
         if (it == commands_.end()) throw std::logic_error("no command is registered as " + control.toStdString());
         it->second();
+    });
+}
+
+void MainWindow::perform(const QString& label, const std::function<void()>& action) {
+    note_command(label);
+    ++running_;
+    try {
+        action();
     } catch (const std::exception& e) {
         messages_.message(failure_text(e));
     }
@@ -243,6 +262,7 @@ void MainWindow::run(const QString& control) {
         record_step(step_label_);
         messages_.show_pending(dialogs_);
     }
+    refresh_caption();
 }
 
 QStringList MainWindow::command_names() const {
@@ -258,7 +278,10 @@ void MainWindow::redraw() {
     status1_->set_panel_text(7, QString::number(model_.NBAR));
     status1_->set_panel_text(9, QString::number(model_.SEL_BAR.count));
     status1_->set_panel_text(11, QString::number(model_.NSTEELSEC));
+    refresh_caption();
 }
+
+void MainWindow::refresh_caption() { setWindowTitle(QString::fromStdString(saved_.caption(kCaption, model_))); }
 
 void MainWindow::fit_view() {
     const Viewport v = view_->viewport();
@@ -276,6 +299,7 @@ void MainWindow::show_window(const QString& name) { windows_->show(name); }
 // selected bars wherever the focus is, and the key still reaches the control.
 // A press travels up the parent chain until a widget takes it; it acts once.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    note_user_input(event);
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (!key || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete) return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);

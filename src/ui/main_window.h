@@ -8,14 +8,21 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "loads/analysis_results.h"
 #include "model/model.h"
 #include "model/model_history.h"
+#include "model/saved_state.h"
 #include "platform/cad_automation.h"
 #include "platform/user_dialogs.h"
 #include "ui/deferred_messages.h"
+#include "ui/recent_sections.h"
 #include "ui/report_printing.h"
+#include "ui/session_places.h"
+
+class QMenu;
+class QTimer;
 
 namespace nuv {
 
@@ -30,8 +37,9 @@ public:
     // Questions and file names go through `dialogs` (the Qt dialogs when null)
     // and the CAD import through `cad` (when null, the platform's, which
     // reaches no CAD application); tests pass doubles that must outlive the
-    // window.
-    explicit MainWindow(UserDialogs* dialogs = nullptr, CadAutomation* cad = nullptr, QWidget* parent = nullptr);
+    // window. The recovery file and the recent sections live in `places`.
+    explicit MainWindow(UserDialogs* dialogs = nullptr, CadAutomation* cad = nullptr,
+                        const SessionPlaces& places = SessionPlaces::standard(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Model& model() { return model_; }
@@ -60,12 +68,23 @@ public:
     // make the last undone one again, as the menu items name them.
     void undo();
     void redo();
+    // Once shown: offers the work a crash left unsaved, then opens `file`
+    // (a section named on the command line) when one is given.
+    void start(const QString& file = {});
+    // Opens a section file as Open Section does once a file is chosen,
+    // after the unsaved-changes question.
+    void open_section(const QString& path);
+    bool has_unsaved_changes() const { return saved_.changed(model_); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    static constexpr char kSectionFilter[] = "SectionModel|*.sec";
+
     void build_layout();
     void build_menus();
     void build_tool_bar();
@@ -75,8 +94,9 @@ private:
     void set_mode(int operation, const QString& text);
     void show_window(const QString& name);
     void build_edit_menu();
-    // Names the undo step of the command being run after its control.
-    void note_command(const QString& control);
+    // Names the undo step of the command being run; an empty label keeps
+    // the name an outer command gave it.
+    void note_command(const QString& label);
     // Makes what the section changed an undo step named `label`.
     void record_step(const QString& label);
     void apply_history(bool applied, const char* nothing_text);
@@ -85,6 +105,27 @@ private:
 
     // The panel button or tool button a menu item runs.
     static constexpr char kRunsProperty[] = "nuvRuns";
+    // Runs `action` as a command runs: a failure is shown as a message, and
+    // what it changed in the section becomes an undo step named `label`.
+    void perform(const QString& label, const std::function<void()>& action);
+
+    // The unsaved-changes question before the section is replaced or the
+    // program closes: false when the user cancels it or the file name of
+    // the save it asked for. A save that fails throws.
+    bool may_replace_section();
+    void start_session();
+    void build_recent_menu(QMenu* file_menu);
+    void note_user_input(const QEvent* event);
+    void save_section_to(const std::string& path);
+    void read_section_from(const std::string& path);
+    void open_dropped(const QString& path);
+    void open_recent(const std::string& path);
+    void remember(const std::string& path);
+    void fill_recent_menu();
+    void refresh_caption();
+    void autosave();
+    void offer_recovery();
+    void remove_recovery_file();
 
     Model model_;
     AnalysisResults results_;
@@ -98,6 +139,13 @@ private:
     std::unique_ptr<CadAutomation> own_cad_;
     CadAutomation& cad_;
     DeferredMessages messages_;
+    SavedState saved_;
+    SessionPlaces places_;
+    RecentSections recent_;
+    QMenu* recent_menu_ = nullptr;
+    QTimer* autosave_timer_ = nullptr;
+    bool autosave_failed_ = false;
+    bool caption_due_ = false;
     std::map<QString, std::function<void()>> commands_;
     int running_ = 0;
     bool delete_key_down_ = false;

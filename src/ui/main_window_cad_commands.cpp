@@ -17,7 +17,7 @@ void MainWindow::register_cad_commands() {
         redraw();
     };
     commands_[names::kImportDxfButton] = [this] {
-        if (!IMPORT_DXF_FILE(model_, dialogs_)) return;
+        if (!may_replace_section() || !IMPORT_DXF_FILE(model_, dialogs_)) return;
         fit_view();
         redraw();
     };

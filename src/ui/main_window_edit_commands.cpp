@@ -62,12 +62,12 @@ void MainWindow::apply_history(bool applied, const char* nothing_text) {
 // innermost control with a caption names the step. Before a command starts,
 // the picks of the moment are taken (so its undo brings them back) and a
 // change made outside any command becomes a step of its own.
-void MainWindow::note_command(const QString& control) {
+void MainWindow::note_command(const QString& label) {
     if (running_ == 0) {
         record_step(QString());
         step_label_.clear();
     }
-    if (const QString caption = caption_of(control); !caption.isEmpty()) step_label_ = caption;
+    if (!label.isEmpty()) step_label_ = label;
 }
 
 void MainWindow::record_step(const QString& label) {

@@ -6,7 +6,6 @@
 #include "mesh/mesh_area_check.h"
 #include "mesh/mesh_section.h"
 #include "model/properties.h"
-#include "model/section_file.h"
 #include "ui/command_panel.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
@@ -15,31 +14,32 @@
 namespace nuv {
 
 namespace {
-const std::string kSectionFilter = "SectionModel|*.sec";
 // Quick meshes finish before the progress dialog would show.
 constexpr int kProgressDelayMs = 400;
 }  // namespace
 
 void MainWindow::register_file_commands() {
+    // Unsaved changes are asked about instead of the confirmation, so that
+    // one command asks one question.
     commands_[names::kNewSectionTool] = [this] {
-        if (!dialogs_.ask_yes_no("Are You Sure to clear the Section??")) return;
+        if (saved_.changed(model_) ? !may_replace_section()
+                                   : !dialogs_.ask_yes_no("Are You Sure to clear the Section??"))
+            return;
         CLEAR_MODEL(model_);
+        saved_.mark_new(model_);
+        remove_recovery_file();
         redraw();
     };
-    // A file that cannot be read or is refused leaves the model and the
-    // drawing as they were; the reason is shown when the command ends.
+    // The reason a file cannot be read or is refused is shown when the
+    // command ends.
     commands_[names::kOpenSectionTool] = [this] {
+        if (!may_replace_section()) return;
         const auto path = dialogs_.open_file_name(kSectionFilter);
-        if (!path) return;
-        load_section_file(model_, *path);
-        fit_view();
-        panel_->show_choices(model_);
-        redraw();
+        if (path) read_section_from(*path);
     };
     commands_[names::kSaveSectionTool] = [this] {
         const auto path = dialogs_.save_file_name(kSectionFilter);
-        if (!path) return;
-        save_section_file(model_, *path);
+        if (path) save_section_to(*path);
     };
     commands_[names::kMeshButton] = [this] {
         // Fine meshes take seconds: they show how far they are and can be

@@ -154,6 +154,8 @@ inline constexpr char kAboutItem[] = "AboutNUVSection1";
 inline constexpr char kHelpItem[] = "Help2";
 inline constexpr char kUndoItem[] = "Undo1";
 inline constexpr char kRedoItem[] = "Redo1";
+// File > "Recent Sections": one item per file, newest first.
+inline constexpr char kRecentSectionsMenu[] = "RecentSections1";
 
 // Controls of the Export Data window.
 inline constexpr char kTableTree[] = "TableTree";

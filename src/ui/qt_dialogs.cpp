@@ -40,6 +40,16 @@ bool QtUserDialogs::ask_yes_no(const std::string& question) {
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+SaveChoice QtUserDialogs::ask_save_discard_cancel(const std::string& question) {
+    // Escape and the window's close button cancel.
+    switch (QMessageBox::question(over(), title(), QString::fromStdString(question),
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+        case QMessageBox::Save: return SaveChoice::Save;
+        case QMessageBox::Discard: return SaveChoice::Discard;
+        default: return SaveChoice::Cancel;
+    }
+}
+
 void QtUserDialogs::show_message(const std::string& text) {
     QMessageBox::information(over(), title(), QString::fromStdString(text));
 }

@@ -13,6 +13,7 @@ public:
     explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
 
     bool ask_yes_no(const std::string& question) override;
+    SaveChoice ask_save_discard_cancel(const std::string& question) override;
     void show_message(const std::string& text) override;
     std::optional<std::string> open_file_name(const std::string& filter) override;
     std::optional<std::string> save_file_name(const std::string& filter) override;

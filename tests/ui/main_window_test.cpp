@@ -101,7 +101,8 @@ private slots:
         for (const QAction* menu : w.menuBar()->actions()) titles << menu->text();
         QCOMPARE(titles, QStringList({"File", "Edit", "Define", "Section", "Rebar", "CAD", "Analysis", "Help"}));
         const QMenu* file = w.menuBar()->actions()[0]->menu();
-        QCOMPARE(action_names(file->actions()), QStringList({"NewSection1", "OpenSection1", "Close1", "|", "Close2"}));
+        QCOMPARE(action_names(file->actions()),
+                 QStringList({"NewSection1", "OpenSection1", "Close1", "RecentSections1", "|", "Close2"}));
         QCOMPARE(w.findChild<QAction*>(names::kSaveSectionItem)->text(), QString("Save Section"));
         QCOMPARE(w.findChild<QAction*>(names::kSelectFibersItem)->shortcut(), QKeySequence("Ctrl+S"));
         QCOMPARE(w.findChild<QAction*>(names::kAssignPropertiesItem)->shortcut(), QKeySequence("Ctrl+B"));
@@ -216,6 +217,9 @@ private slots:
         QCOMPARE(f.window->status_text(1, 7), QString("0"));
 
         f.build_section();
+        const QTemporaryDir dir;
+        f.dialogs.file_names = {dir.filePath("saved.sec").toStdString()};
+        f.window->run(names::kSaveSectionTool);  // nothing unsaved: New asks its own question
         f.dialogs.questions.clear();
         f.dialogs.answers = {false, true};
         f.window->findChild<QAction*>(names::kNewSectionItem)->trigger();

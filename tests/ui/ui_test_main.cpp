@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 
@@ -41,6 +42,8 @@ void drag(QWidget* w, Qt::MouseButton button, QPoint from, QPoint to, Qt::Keyboa
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // A window built with the standard places keeps off the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     int failures = 0;
     for (const auto& make : nuv::test::test_classes()) {
         std::unique_ptr<QObject> test(make());

@@ -3,6 +3,7 @@
 // section: a 600 x 800 outline, a steel plate, an opening, a core polyline,
 // four bars and a few fibres.
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -33,13 +34,20 @@ inline std::vector<std::string> internal_errors(const std::vector<std::string>& 
     return errors;
 }
 
+// The recovery file and the recent sections of a test's windows, in a folder
+// of its own; the default autosave interval is longer than any test.
+inline SessionPlaces test_places(const QTemporaryDir& dir, int autosave_ms = 2 * 60 * 1000) {
+    return {dir.filePath("data"), dir.filePath("settings.ini"), autosave_ms};
+}
+
 struct WindowFixture {
     ScriptedDialogs dialogs;
+    QTemporaryDir session_dir;
     std::unique_ptr<MainWindow> window;
 
     // `cad`, when given, must outlive the fixture.
     explicit WindowFixture(CadAutomation* cad = nullptr) {
-        window = std::make_unique<MainWindow>(&dialogs, cad);
+        window = std::make_unique<MainWindow>(&dialogs, cad, test_places(session_dir));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
