@@ -71,7 +71,9 @@ void MainWindow::note_command(const QString& label) {
 }
 
 void MainWindow::record_step(const QString& label) {
-    history_.record(model_, label.toStdString());
+    // Results of the section as it was (a PMM surface "Draw" would reuse)
+    // must not be shown for the changed one.
+    if (history_.record(model_, label.toStdString())) results_ = AnalysisResults{};
     refresh_edit_menu();
 }
 

@@ -151,6 +151,17 @@ private slots:
         QCOMPARE(f.model().USE_CONC, 0);
         QVERIFY(!f.window->results().pm);
     }
+
+    // Nor are they kept for a section a command has changed since they ran.
+    void aChangedSectionForgetsTheResultsOfTheLastRuns() {
+        AnalysisFixture f;
+        f.window->run(names::kAnalysisButton);
+        click(f.form(names::kAnalysisWindow), "RunPmAnalysis");
+        f.window->run(names::kRedrawTool);
+        QVERIFY(f.window->results().pm);
+        f.window->findChild<QComboBox*>(names::kConcreteGradeList)->setCurrentIndex(2);
+        QVERIFY(!f.window->results().pm);
+    }
 };
 
 NUV_UI_TEST(UndoRedoTest)
