@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLockFile>
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>

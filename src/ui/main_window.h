@@ -21,6 +21,7 @@
 #include "ui/report_printing.h"
 #include "ui/session_places.h"
 
+class QLockFile;
 class QMenu;
 class QTimer;
 
@@ -126,6 +127,11 @@ private:
     void autosave();
     void offer_recovery();
     void remove_recovery_file();
+    // Only the copy of the program holding the recovery lock keeps and
+    // offers unsaved work, so two copies never take each other's; empty for
+    // the others.
+    void take_recovery_lock();
+    QString recovery_file() const;
 
     Model model_;
     AnalysisResults results_;
@@ -145,6 +151,7 @@ private:
     QMenu* recent_menu_ = nullptr;
     QTimer* autosave_timer_ = nullptr;
     bool autosave_failed_ = false;
+    std::unique_ptr<QLockFile> recovery_lock_;
     bool caption_due_ = false;
     std::map<QString, std::function<void()>> commands_;
     int running_ = 0;

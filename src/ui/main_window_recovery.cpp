@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <filesystem>
 
 #include "model/recovery_file.h"
@@ -22,7 +23,7 @@ void MainWindow::start(const QString& file) {
 // A command halfway through (a mesh showing its progress) is not kept: the
 // next tick keeps its result. A failure is shown once, not every tick.
 void MainWindow::autosave() {
-    if (running_ > 0 || places_.recovery_file().isEmpty()) return;
+    if (running_ > 0 || recovery_file().isEmpty()) return;
     if (!saved_.changed(model_)) {
         remove_recovery_file();
         return;
@@ -30,7 +31,7 @@ void MainWindow::autosave() {
     try {
         if (!QDir().mkpath(places_.data_folder))
             throw FileError("Cannot create the folder '" + places_.data_folder.toStdString() + "'.");
-        write_recovery_file(places_.recovery_file().toStdString(), model_, saved_.path());
+        write_recovery_file(recovery_file().toStdString(), model_, saved_.path());
         autosave_failed_ = false;
     } catch (const UserError& e) {
         if (!autosave_failed_)
@@ -44,7 +45,7 @@ void MainWindow::autosave() {
 // that cannot be read is reported (a clean close removes it); a No removes
 // it.
 void MainWindow::offer_recovery() {
-    const QString file = places_.recovery_file();
+    const QString file = recovery_file();
     if (!QFileInfo::exists(file)) return;
     perform("Restore Unsaved Work", [this, &file] {
         const Recovery recovery = read_recovery_file(file.toStdString());
@@ -62,8 +63,21 @@ void MainWindow::offer_recovery() {
     });
 }
 
+void MainWindow::take_recovery_lock() {
+    if (places_.data_folder.isEmpty() || !QDir().mkpath(places_.data_folder)) return;
+    recovery_lock_ = std::make_unique<QLockFile>(places_.data_folder + "/recovery.lock");
+    // A lock left by a crash is known by its process being gone, however
+    // long ago the copy that held it started.
+    recovery_lock_->setStaleLockTime(0);
+    recovery_lock_->tryLock(0);
+}
+
+QString MainWindow::recovery_file() const {
+    return recovery_lock_ && recovery_lock_->isLocked() ? places_.recovery_file() : QString();
+}
+
 void MainWindow::remove_recovery_file() {
-    if (const QString file = places_.recovery_file(); !file.isEmpty()) QFile::remove(file);
+    if (const QString file = recovery_file(); !file.isEmpty()) QFile::remove(file);
 }
 
 }  // namespace nuv

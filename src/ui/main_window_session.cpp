@@ -44,6 +44,7 @@ void MainWindow::start_session() {
     saved_.mark_new(model_);
     setAcceptDrops(true);
     fill_recent_menu();
+    take_recovery_lock();
     autosave_timer_ = new QTimer(this);
     connect(autosave_timer_, &QTimer::timeout, this, &MainWindow::autosave);
     autosave_timer_->start(places_.autosave_ms);

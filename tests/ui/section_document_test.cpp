@@ -330,6 +330,29 @@ private slots:
         QVERIFY(!QFile::exists(recovery));
         QCOMPARE(restarted.windowTitle(), kCaption);
     }
+
+    // A second copy of the program beside the first offers nothing and
+    // keeps nothing of its own: the first copy's recovery file stays its own.
+    void aSecondCopyLeavesTheFirstCopysRecoveryAlone() {
+        QTemporaryDir dir;
+        const QString recovery = test_places(dir).recovery_file();
+        ScriptedDialogs first_dialogs;
+        MainWindow first(&first_dialogs, nullptr, test_places(dir, 10));
+        first.show();
+        add_bar(first);
+        QTRY_VERIFY(QFile::exists(recovery));
+        const TextLines kept = read_text_file(recovery.toStdString());
+
+        ScriptedDialogs second_dialogs;
+        MainWindow second(&second_dialogs, nullptr, test_places(dir, 10));
+        second.show();
+        second.start();
+        add_bar(second);
+        add_bar(second);
+        QTest::qWait(50);
+        QVERIFY(second_dialogs.questions.empty());
+        QCOMPARE(read_text_file(recovery.toStdString()), kept);
+    }
 };
 
 NUV_UI_TEST(SectionDocumentTest)
