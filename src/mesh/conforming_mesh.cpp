@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 // The only file that includes CGAL, to keep its compile time here.
@@ -12,9 +13,9 @@
 #include <CGAL/Delaunay_mesher_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 
+#include "mesh/lattice_seeds.h"
 #include "mesh/mesh_fibres.h"
-#include "mesh/mesh_nodes.h"
-#include "mesh/point_hash.h"
+#include "mesh/snapped_edges.h"
 
 namespace nuv {
 
@@ -36,47 +37,41 @@ constexpr double kShapeBound = 0.125;
 // Nodes inserted between two reports of the refinement.
 constexpr long long kReportEvery = 1024;
 
-// Polygon vertices closer than the duplicate tolerance in both x and y are
-// one node, the first one met, as the grid road merges its nodes. Builders
-// close a ring a rounding error away from where it started; two edges that
-// near each other would need ever smaller triangles between them.
-class SnappedVertices {
-public:
-    SnappedVertices() : hash_(kDuplicateTolerance) {}
-
-    TPOS operator()(const TPOS& q) {
-        int found = -1;
-        hash_.any_near(q.X, q.Y, [&](int id) {
-            const TPOS& p = kept_[static_cast<size_t>(id)];
-            if (std::fabs(p.X - q.X) >= kDuplicateTolerance || std::fabs(p.Y - q.Y) >= kDuplicateTolerance)
-                return false;
-            found = id;
-            return true;
-        });
-        if (found >= 0) return kept_[static_cast<size_t>(found)];
-        hash_.add(static_cast<int>(kept_.size()), q.X, q.Y);
-        kept_.push_back(q);
-        return q;
-    }
-
-private:
-    PointHash hash_;
-    std::vector<TPOS> kept_;
-};
-
-void insert_polygon(Cdt& cdt, SnappedVertices& snap, const TPOLYSHAPE& p) {
-    const int n = std::min(p.NPOINT, static_cast<int>(p.PT.size()));
-    for (int i = 0; i < n; ++i) {
-        const TPOS a = snap(p.PT[i]), b = snap(p.PT[(i + 1) % n]);
-        const Kernel::Point_2 pa(a.X, a.Y), pb(b.X, b.Y);
-        if (pa == pb) cdt.insert(pa);
-        else cdt.insert_constraint(pa, pb);
-    }
-}
-
 TPOS centroid(const Cdt::Face_handle& f) {
     const Kernel::Point_2 &a = f->vertex(0)->point(), &b = f->vertex(1)->point(), &c = f->vertex(2)->point();
     return {(a.x() + b.x() + c.x()) / 3.0, (a.y() + b.y() + c.y()) / 3.0};
+}
+
+double area(const Cdt::Face_handle& f) {
+    return std::fabs(CGAL::area(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point()));
+}
+
+// Every region is bounded by polygon edges, so one point tells whether all
+// of a region's triangles are in the section; only those are refined. The
+// point is the centroid of the region's largest triangle, never a sliver
+// whose centroid rounding could put across an edge.
+void mark_section(Cdt& cdt, const Model& m) {
+    std::unordered_set<const void*> seen;
+    std::vector<Cdt::Face_handle> region;
+    for (auto start = cdt.all_faces_begin(); start != cdt.all_faces_end(); ++start) {
+        if (!seen.insert(&*start).second) continue;
+        region.assign(1, start);
+        bool outside = cdt.is_infinite(start);
+        for (size_t i = 0; i < region.size(); ++i)
+            for (int e = 0; e < 3; ++e) {
+                const Cdt::Face_handle next = region[i]->neighbor(e);
+                if (region[i]->is_constrained(e) || !seen.insert(&*next).second) continue;
+                region.push_back(next);
+                outside = outside || cdt.is_infinite(next);
+            }
+        bool in_section = false;
+        if (!outside) {
+            const auto largest = std::max_element(region.begin(), region.end(),
+                                                  [](const auto& a, const auto& b) { return area(a) < area(b); });
+            in_section = fibre_kind_at(m, centroid(*largest)) != 0;
+        }
+        for (const Cdt::Face_handle& f : region) f->set_in_domain(in_section);
+    }
 }
 
 void copy_result(const Cdt& cdt, Model& m) {
@@ -109,18 +104,19 @@ void copy_result(const Cdt& cdt, Model& m) {
 
 void GEN_CONFORMING_TRIANGLES(Model& m, const RefineProgress& progress) {
     Cdt cdt;
-    SnappedVertices snap;
-    insert_polygon(cdt, snap, m.CONC_POLY);
-    for (int k = 1; k <= m.NREBARPOLY; ++k) insert_polygon(cdt, snap, m.REBAR_POLY[k]);
-    for (int k = 1; k <= m.NSTEELSEC; ++k) insert_polygon(cdt, snap, m.STEEL_SEC[k]);
-    for (int k = 1; k <= m.NOPENING; ++k) insert_polygon(cdt, snap, m.OPEN_SEC[k]);
+    for (const EdgePiece& e : snapped_edges(m)) {
+        const Kernel::Point_2 a(e.a.X, e.a.Y), b(e.b.X, e.b.Y);
+        if (a == b) cdt.insert(a);
+        else cdt.insert_constraint(a, b);
+    }
+
+    std::vector<Kernel::Point_2> seeds;
+    for (const TPOS& q : lattice_seeds(m, m.MESH_SIZE)) seeds.emplace_back(q.X, q.Y);
+    cdt.insert(seeds.begin(), seeds.end());
+    if (progress) progress(static_cast<long long>(cdt.number_of_vertices()));
 
     if (cdt.dimension() == 2) {
-        // Every region is bounded by kept edges, so one centroid tells
-        // whether a triangle's region is part of the section; only those are
-        // refined.
-        for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f)
-            f->set_in_domain(!cdt.is_infinite(f) && fibre_kind_at(m, centroid(f)) != 0);
+        mark_section(cdt, m);
         Refiner refiner(cdt, Criteria(kShapeBound, kConformingEdgeFactor * m.MESH_SIZE));
         refiner.init(true);
         long long inserted = 0;

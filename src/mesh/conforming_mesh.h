@@ -14,10 +14,12 @@ namespace nuv {
 // diagonal of a grid cell, the longest edge the grid road makes.
 constexpr double kConformingEdgeFactor = 1.4142135623730951;
 
-// Hears the node count while the triangles are refined; it may throw to stop.
+// Hears the node count once the interior nodes are in and while the
+// triangles are refined; it may throw to stop.
 using RefineProgress = std::function<void(long long nodes)>;
 
-// Triangulates the polygons with all their edges kept, then refines the
+// Triangulates the polygons with all their edges kept (snapped_edges) and a
+// lattice of interior nodes (lattice_seeds), then refines the
 // triangles that lie in the section (fibre_kind_at not 0) until none has an
 // edge longer than kConformingEdgeFactor mesh sizes. Fills MESH_NODE with
 // the triangulation's nodes and SHELL with the triangles in the section

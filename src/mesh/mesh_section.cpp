@@ -107,7 +107,8 @@ void conforming_triangles(Model& m, const std::string& mesh_size_text, const Rea
     m.NSTEELNODE = 0;
     GEN_MESH_KEY_NODE(m);
     reached(5);
-    const double expected = std::max(planned_node_count(m, m.MESH_SIZE), 1.0);
+    // About a quarter more nodes than the grid road lays.
+    const double expected = std::max(1.25 * planned_node_count(m, m.MESH_SIZE), 1.0);
     GEN_CONFORMING_TRIANGLES(m, [&](long long nodes) {
         if (static_cast<double>(nodes) > kMaxMeshNodes)
             throw MeshSizeError("The conforming mesher passed " +

@@ -106,20 +106,38 @@ TEST(ConformingMeshTest, EveryKindKeepsItsPolygonAreaAndTheGridRoadsBarsAndContr
     }
 }
 
-TEST(ConformingMeshTest, CrossingEdgesAreSplitAtTheirCrossing) {
-    // A steel square across a core line and an opening across the steel:
-    // every region keeps its exact area.
-    Model m;
-    test::set_outline(m, test::rectangle4(600, 400));
-    test::add_core(m, test::rectangle4(400, 300));
-    test::add_steel(m, test::polygon({{150, -10}, {260, 60}, {190, 170}, {80, 100}}));
-    m.OPEN_SEC.resize(2);
-    m.NOPENING = 1;
-    m.OPEN_SEC[1] = test::rectangle4(30, 300, 170, 0);
-    const Model c = meshed(m, Mesher::kConforming, "100");
-    const KindAreas fibres = fibre_kind_areas(c), polygons = polygon_kind_areas(c);
-    for (int kind : {kCoreConcrete, kStructuralSteel, kCoverConcrete})
-        EXPECT_NEAR(fibres[kind], polygons[kind], 1e-9 * polygons[kind]) << kind;
+// Edges that cross, and edges a rounding error apart, which would need ever
+// smaller triangles between them unless closed first.
+TEST(ConformingMeshTest, CrossingAndNearlyTouchingEdgesKeepExactAreas) {
+    struct Case {
+        std::string name;
+        Model m;
+    };
+    std::vector<Case> cases(3);
+    // A steel square across a core line and an opening across the steel.
+    Model& crossing = cases[0].m;
+    cases[0].name = "crossing";
+    test::set_outline(crossing, test::rectangle4(600, 400));
+    test::add_core(crossing, test::rectangle4(400, 300));
+    test::add_steel(crossing, test::polygon({{150, -10}, {260, 60}, {190, 170}, {80, 100}}));
+    crossing.OPEN_SEC.resize(2);
+    crossing.NOPENING = 1;
+    crossing.OPEN_SEC[1] = test::rectangle4(30, 300, 170, 0);
+    // A plate under the outline's top edge, its own top edge 1e-9 lower.
+    cases[1].name = "plate off the edge";
+    test::set_outline(cases[1].m, test::rectangle4(600, 400));
+    test::add_steel(cases[1].m, test::polygon({{-100, 180}, {100, 180}, {100, 200 - 1e-9}, {-100, 200 - 1e-9}}));
+    // A ring whose last vertex misses its first by a rounding error.
+    cases[2].name = "ring";
+    test::add_steel(cases[2].m, test::polygon({{-200, 0}, {0, -200}, {200, 0}, {0, 200}, {-200, 1e-13}, {-150, 0},
+                                               {0, 150}, {150, 0}, {0, -150}, {-150, 1e-13}}));
+    for (const Case& c : cases) {
+        const Model meshed_case = meshed(c.m, Mesher::kConforming, "100");
+        const KindAreas fibres = fibre_kind_areas(meshed_case), polygons = polygon_kind_areas(meshed_case);
+        for (int kind : {kCoreConcrete, kStructuralSteel, kCoverConcrete})
+            EXPECT_NEAR(fibres[kind], polygons[kind], 1e-9 * polygons[kind]) << c.name << " " << kind;
+        EXPECT_LT(meshed_case.NMESHNODE, 200) << c.name;
+    }
 }
 
 // Squash load and the P-M points of the default "Rect CFT" against a fine
