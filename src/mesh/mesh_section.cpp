@@ -115,7 +115,7 @@ void conforming_triangles(Model& m, const std::string& mesh_size_text, const Rea
                                 format_int(static_cast<long long>(2 * kMaxMeshNodes)) + " fibres at Mesh Size " +
                                 trim(mesh_size_text) +
                                 " (polygon edges that nearly touch need ever smaller triangles between "
-                                "them); choose a larger Mesh Size, or mesh without it");
+                                "them); choose a larger Mesh Size, or mesh without the conforming mesher");
         reached(5 + static_cast<int>(75.0 * std::min(static_cast<double>(nodes) / expected, 1.0)));
     });
 }
