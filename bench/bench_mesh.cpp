@@ -22,18 +22,28 @@ void report(benchmark::State& state, const nuv::Model& m) {
     state.counters["triangles"] = m.NSHELL;
 }
 
-// The default Rectangle Column at mesh sizes 100, 50, 25, 12.5 and 6.25.
-void BM_MeshRectangleColumn(benchmark::State& state) {
+void mesh_rectangle_column(benchmark::State& state, nuv::Mesher mesher) {
     const double mesh_size = 100.0 / static_cast<double>(state.range(0));
     nuv::Model m;
     nuv::build_default_rectangle_column(m);
+    m.MESHER = mesher;
     nuv::NullMessages quiet;
     const std::string text = std::to_string(mesh_size);
     for (auto _ : state) nuv::mesh_section(m, text, quiet);
     state.counters["mesh_size"] = mesh_size;
     report(state, m);
 }
+
+// The default Rectangle Column at mesh sizes 100, 50, 25, 12.5 and 6.25.
+void BM_MeshRectangleColumn(benchmark::State& state) { mesh_rectangle_column(state, nuv::Mesher::kSpecified); }
 BENCHMARK(BM_MeshRectangleColumn)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The same with the conforming mesher; at 6.25 it should take at most twice
+// the time of the grid mesher.
+void BM_MeshRectangleColumnConforming(benchmark::State& state) {
+    mesh_rectangle_column(state, nuv::Mesher::kConforming);
+}
+BENCHMARK(BM_MeshRectangleColumnConforming)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // A regular polygon of radius 400 as outline, its vertices as the builders
 // compute them: at mesh sizes near the diameter the vertices are all the

@@ -11,6 +11,7 @@ namespace nuv::cli {
 AnalysisOptions take_analysis_options(std::vector<std::string>& args) {
     AnalysisOptions options;
     options.mesh = take_option(args, "--mesh");
+    options.mesher = take_mesher_option(args);
     options.grades = take_grade_options(args);
     options.pm_steps = take_int_option(args, "--steps-pm");
     options.mm_steps = take_int_option(args, "--steps-mm");
@@ -22,7 +23,17 @@ AnalysisOptions take_analysis_options(std::vector<std::string>& args) {
     return options;
 }
 
-void mesh_at(Model& m, const std::optional<std::string>& size, const std::string& option, Messages& messages) {
+std::optional<Mesher> take_mesher_option(std::vector<std::string>& args) {
+    const std::optional<std::string> text = take_option(args, "--mesher");
+    if (!text) return std::nullopt;
+    const std::optional<Mesher> mesher = mesher_from_key(*text);
+    if (!mesher) throw UsageError("--mesher must be spec or conforming, not '" + *text + "'");
+    return mesher;
+}
+
+void mesh_at(Model& m, const std::optional<std::string>& size, const std::string& option,
+             const std::optional<Mesher>& mesher, Messages& messages) {
+    if (mesher) m.MESHER = *mesher;
     try {
         mesh_section(m, size.value_or(m.MESH_SIZE_TEXT), messages);
     } catch (const ConversionError& e) {
@@ -35,7 +46,7 @@ AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Me
     if (options.pm_steps) m.PM_STEPS = *options.pm_steps;
     if (options.mm_steps) m.MM_STEPS = *options.mm_steps;
     apply_grades(m, options.grades);
-    mesh_at(m, options.mesh, "--mesh", messages);
+    mesh_at(m, options.mesh, "--mesh", options.mesher, messages);
     AnalysisWorkingSet ws;
     ws.solver = options.solver;
     return ws;

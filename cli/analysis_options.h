@@ -20,15 +20,24 @@ namespace nuv::cli {
 
 struct AnalysisOptions {
     std::optional<std::string> mesh;  // --mesh S, else the size stored in the section
+    std::optional<Mesher> mesher;     // --mesher, else the mesher stored in the section
     std::optional<int> pm_steps;      // --steps-pm
     std::optional<int> mm_steps;      // --steps-mm
     SolverKind solver = SolverKind::kFast;  // --solver
     GradeOptions grades;              // --concrete, --cover, --rebar, --steel
 };
 
+// The --mesher option of every command that meshes.
+inline const std::string kMesherHelp =
+    "  --mesher M      spec (the grid mesher) or conforming (triangles that keep\n"
+    "                  every polygon edge, so each material keeps its exact area)\n"
+    "                  (default: the mesher stored in the section, spec unless set)\n";
+
 inline const std::string kAnalysisOptionsHelp =
     std::string(
-        "  --mesh S        mesh size in mm (default: the size stored in the section)\n"
+        "  --mesh S        mesh size in mm (default: the size stored in the section)\n") +
+    kMesherHelp +
+    std::string(
         "  --steps-pm N    P-M Analysis Axial Force Num of Steps (default 30)\n"
         "  --steps-mm N    Myy-Mzz Analysis Angle Num of Steps (default 24)\n"
         "  --solver S      fast (default), or plain: the constant-stiffness iteration\n"
@@ -37,13 +46,18 @@ inline const std::string kAnalysisOptionsHelp =
 
 AnalysisOptions take_analysis_options(std::vector<std::string>& args);
 
-// Meshes the section at the given size, else at the size stored in it; a
-// size that is not a number is reported with the option's name. Fibre
-// kinds that miss their polygons' area go to `messages` as a warning.
-void mesh_at(Model& m, const std::optional<std::string>& size, const std::string& option, Messages& messages);
+// Removes "--mesher spec|conforming"; any other value is a UsageError.
+std::optional<Mesher> take_mesher_option(std::vector<std::string>& args);
+
+// Meshes the section at the given size, else at the size stored in it, with
+// the given mesher, else the one stored in it; a size that is not a number
+// is reported with the option's name. Fibre kinds that miss their polygons'
+// area go to `messages` as a warning.
+void mesh_at(Model& m, const std::optional<std::string>& size, const std::string& option,
+             const std::optional<Mesher>& mesher, Messages& messages);
 
 // Sets the step counts and the chosen grades, then meshes the section at
-// the given mesh size or the one stored in it. Returns the working set of
+// the given mesh size and mesher or the ones stored in it. Returns the working set of
 // the run, with the solver chosen.
 AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages);
 

@@ -1,3 +1,4 @@
+#include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
 #include "grade_options.h"
@@ -9,16 +10,17 @@
 namespace nuv::cli {
 
 std::string set_usage() {
-    return std::string("Usage: nuvsec set SECTION [grade options] [--mesh-size S] [-o OUT.sec]\n\n"
-                       "Changes the choices a section file keeps (the grades and the mesh size) and\n"
-                       "writes the section file (to standard output without -o).\n\n") +
-           kGradeOptionsHelp + "  --mesh-size S   Mesh Size in mm, a positive number\n" + kSectionHelp;
+    return std::string("Usage: nuvsec set SECTION [grade options] [--mesh-size S] [--mesher M] [-o OUT.sec]\n\n"
+                       "Changes the choices a section file keeps (the grades, the mesh size and the\n"
+                       "mesher) and writes the section file (to standard output without -o).\n\n") +
+           kGradeOptionsHelp + "  --mesh-size S   Mesh Size in mm, a positive number\n" + kMesherHelp + kSectionHelp;
 }
 
 int run_set(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const GradeOptions grades = take_grade_options(ctx.args);
     const std::optional<std::string> mesh_size = take_option(ctx.args, "--mesh-size");
+    const std::optional<Mesher> mesher = take_mesher_option(ctx.args);
     Model m = load_section_argument(take_section_argument(ctx.args));
 
     if (mesh_size) {
@@ -29,6 +31,7 @@ int run_set(CommandContext& ctx) {
         }
         m.MESH_SIZE_TEXT = *mesh_size;
     }
+    if (mesher) m.MESHER = *mesher;
     apply_grades(m, grades);
     emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
     return kExitOk;

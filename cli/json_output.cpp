@@ -47,7 +47,7 @@ Json json_document(const CommandContext& ctx, const std::string& section, const 
     Json doc;
     doc["command"] = ctx.name;
     doc["section"] = section;
-    doc["settings"] = {{"mesh_size_mm", m.MESH_SIZE}, {"grades", grades}};
+    doc["settings"] = {{"mesh_size_mm", m.MESH_SIZE}, {"mesher", mesher_key(m.MESHER)}, {"grades", grades}};
     return doc;
 }
 

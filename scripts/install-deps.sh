@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev
   libxlsxwriter-dev
   nlohmann-json3-dev
+  libcgal-dev
   fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-ezdxf python3-openpyxl poppler-utils

@@ -6,6 +6,7 @@
 
 #include "common/format.h"
 #include "common/parse.h"
+#include "mesh/conforming_mesh.h"
 #include "mesh/delaunay.h"
 #include "mesh/mesh_fibres.h"
 #include "mesh/mesh_nodes.h"
@@ -73,19 +74,11 @@ std::string untriangulable_vertex(const Model& m) {
     return found;
 }
 
-// The pipeline from the geometry to fibres, once the section and size have
-// been checked.
-void mesh_checked(Model& m, const std::string& mesh_size_text, double size, Messages& messages,
-                  const MeshProgress& progress) {
-    const auto reached = [&progress](int percent) {
-        if (progress && !progress(percent)) throw MeshCancelled();
-    };
-    reached(0);
-    CLEAR_MESH(m);
-    m.MESH_SIZE_TEXT = mesh_size_text;
-    m.MESH_SIZE_INPUT = size;
-    m.MESH_SIZE = size;
+// Reports how far a mesh has come; a false answer stops it.
+using Reached = std::function<void(int percent)>;
 
+// The grid road to triangles: node sets, merged, then triangulated.
+void grid_triangles(Model& m, Messages& messages, const MeshProgress& progress, const Reached& reached) {
     GEN_MESH_GRID_NODE(m);
     reached(5);
     // Sets that are not regenerated must not carry nodes of an earlier
@@ -103,6 +96,45 @@ void mesh_checked(Model& m, const std::string& mesh_size_text, double size, Mess
     SweepProgress inserted;
     if (progress) inserted = [&](int done) { reached(20 + static_cast<int>(60LL * done / std::max(nodes, 1))); };
     GEN_MESH_TRIANGLE(m, messages, inserted);
+}
+
+// The conforming road: the polygon vertices are the control points as on
+// the grid road; the triangulation brings its own nodes. Its node count is
+// known only as it grows, so the limit is held while it refines.
+void conforming_triangles(Model& m, const std::string& mesh_size_text, const Reached& reached) {
+    m.NGRIDNODE = 0;
+    m.NCONCNODE = 0;
+    m.NSTEELNODE = 0;
+    GEN_MESH_KEY_NODE(m);
+    reached(5);
+    // About a quarter more nodes than the grid road lays.
+    const double expected = std::max(1.25 * planned_node_count(m, m.MESH_SIZE), 1.0);
+    GEN_CONFORMING_TRIANGLES(m, [&](long long nodes) {
+        if (static_cast<double>(nodes) > kMaxMeshNodes)
+            throw MeshSizeError("The conforming mesher passed " +
+                                format_int(static_cast<long long>(2 * kMaxMeshNodes)) + " fibres at Mesh Size " +
+                                trim(mesh_size_text) +
+                                " (polygon edges that nearly touch need ever smaller triangles between "
+                                "them); choose a larger Mesh Size, or mesh without the conforming mesher");
+        reached(5 + static_cast<int>(75.0 * std::min(static_cast<double>(nodes) / expected, 1.0)));
+    });
+}
+
+// The pipeline from the geometry to fibres, once the section and size have
+// been checked.
+void mesh_checked(Model& m, const std::string& mesh_size_text, double size, Messages& messages,
+                  const MeshProgress& progress) {
+    const Reached reached = [&progress](int percent) {
+        if (progress && !progress(percent)) throw MeshCancelled();
+    };
+    reached(0);
+    CLEAR_MESH(m);
+    m.MESH_SIZE_TEXT = mesh_size_text;
+    m.MESH_SIZE_INPUT = size;
+    m.MESH_SIZE = size;
+
+    if (m.MESHER == Mesher::kConforming) conforming_triangles(m, mesh_size_text, reached);
+    else grid_triangles(m, messages, progress, reached);
     reached(80);
     CALC_TRI_AREA(m);
     CHECK_MESH_AREA(m);
@@ -151,11 +183,12 @@ double parse_mesh_size(const std::string& text) {
 }
 
 void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, const MeshProgress& progress) {
-    if (!progress) {
+    if (!progress && m.MESHER == Mesher::kSpecified) {
         mesh_in_place(m, mesh_size_text, messages, progress);
         return;
     }
-    // A cancelled mesh must leave the section as it was: mesh a copy.
+    // A cancelled mesh, or a conforming one that outgrows the fibre limit,
+    // must leave the section as it was: mesh a copy.
     Model work = m;
     mesh_in_place(work, mesh_size_text, messages, progress);
     m = std::move(work);

@@ -36,14 +36,16 @@ using MeshProgress = std::function<bool(int percent)>;
 // not a number and MeshSizeError when it is zero or negative.
 double parse_mesh_size(const std::string& text);
 
-// Meshes the section at the typed mesh size; the view is left as it is. A
+// Meshes the section at the typed mesh size with the section's mesher
+// (MESHER); the view is left as it is. A
 // text that is not a positive number, a grade choice without an entry in
 // its material table, or a polygon vertex the triangulator cannot take
 // (mesh/predicates.h: beyond 1e30 or nearer 0 than 1e-50 without being 0)
 // is refused before anything changes, so the previous mesh stays. So does
 // a size so fine that the section would get more than about two million
-// fibres: MeshSizeError names the smallest size allowed. Warnings of the
-// triangulator go to `messages`.
+// fibres: MeshSizeError names the smallest size allowed; the conforming
+// mesher, whose count shows only as it refines, is refused in the same way
+// when it passes the limit. Warnings of the triangulator go to `messages`.
 //
 // `progress`, when set, hears how far the mesh has come (0 to 100, rising);
 // when it answers false the mesh stops with MeshCancelled and the section

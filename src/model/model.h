@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/mesher.h"
 #include "model/records.h"
 
 namespace nuv {
@@ -76,12 +77,14 @@ struct Model {
     int NSTEELMAT = 0;
 
     // Main-window choices kept in the section file: 0-based positions in the
-    // grade lists (table index = position + 1) and the mesh-size text.
+    // grade lists (table index = position + 1), the mesh-size text and the
+    // mesher.
     int USE_CONC = 0;
     int USE_REBAR = 0;
     int USE_STEEL = 0;
     int USE_COVER = 0;
     std::string MESH_SIZE_TEXT = "100";
+    Mesher MESHER = Mesher::kSpecified;
 
     // Loads.
     std::vector<TFORCE> FORCE{1};

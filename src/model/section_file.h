@@ -1,8 +1,9 @@
 #pragma once
 // The section file: a tagged text file of comma-separated lines holding the
 // outline, steel shapes, openings, core polylines, bars, the three material
-// tables, the load combinations and the main window's grade and mesh-size
-// choices. The mesh and the fibres are not in it.
+// tables, the load combinations and the main window's grade, mesh-size and
+// mesher choices ("MESHER,conforming" in the general block, only when the
+// conforming mesher is chosen). The mesh and the fibres are not in it.
 
 #include <string>
 
@@ -24,13 +25,15 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked = false);
 // the outline, the bars, the material tables and the load combinations are
 // overwritten when their block is present and kept otherwise; the steel
 // shapes, openings and core polylines are always replaced; the mesh and the
-// fibres are never touched. New load combinations reset CRIT_COMB to 0.
+// fibres are never touched. The mesher is the file's: the specified one
+// when it has no "MESHER" line. New load combinations reset CRIT_COMB to 0.
 // Then the outline and steel centroids and the section extents are
 // recomputed; fitting the view is the caller's (CALC_POLY_ZONE).
 // All or nothing: a number that does not convert, an index outside the table
 // its count line sized, a line before its count line, a negative count or
-// one above a million, a grade choice outside its list or a line of more than
-// kMaxFields fields throws LineError and leaves the model unchanged.
+// one above a million, a grade choice outside its list, a mesher other than
+// "spec" or "conforming" or a line of more than kMaxFields fields throws
+// LineError and leaves the model unchanged.
 void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA);
 
 // RS and RE := the 0-based index of the last line equal to RSTR and to ESTR

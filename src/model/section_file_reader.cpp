@@ -165,13 +165,23 @@ private:
         return g;
     }
 
+    static Mesher mesher(const DataLine& line) {
+        const std::optional<Mesher> chosen = mesher_from_key(line.text(2));
+        if (!chosen) line.fail("MESHER must be spec or conforming, not '" + line.text(2) + "'");
+        return *chosen;
+    }
+
+    // A file without the mesher line comes from before the choice: it meshes
+    // as it always did.
     void read_general() {
+        m_.MESHER = Mesher::kSpecified;
         for_block_with_end("GEN", [&](const DataLine& line) {
             if (line.key() == "USE_CONC") m_.USE_CONC = grade(line, kLibraryConcreteGrades, lines_.USE_CONC);
             else if (line.key() == "USE_REBAR") m_.USE_REBAR = grade(line, kLibrarySteelGrades, lines_.USE_REBAR);
             else if (line.key() == "USE_STEEL") m_.USE_STEEL = grade(line, kLibrarySteelGrades, lines_.USE_STEEL);
             else if (line.key() == "USE_COVER") m_.USE_COVER = grade(line, kLibraryConcreteGrades, lines_.USE_COVER);
             else if (line.key() == "MESH_SIZE") m_.MESH_SIZE_TEXT = line.text(2);
+            else if (line.key() == "MESHER") m_.MESHER = mesher(line);
         });
     }
 

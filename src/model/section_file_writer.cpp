@@ -61,8 +61,11 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked) {
                    "USE_REBAR," + format_int(m.USE_REBAR),
                    "USE_STEEL," + format_int(m.USE_STEEL),
                    "USE_COVER," + format_int(m.USE_COVER),
-                   "MESH_SIZE," + m.MESH_SIZE_TEXT,
-                   "GEN END"};
+                   "MESH_SIZE," + m.MESH_SIZE_TEXT};
+    // Only the new choice is written, so that a section meshed as before
+    // gives the same file as before.
+    if (m.MESHER != Mesher::kSpecified) data.push_back("MESHER," + mesher_key(m.MESHER));
+    data.push_back("GEN END");
     if (m.CONC_POLY.NPOINT != 0) {
         data.push_back("POLY START");
         add_polygon(data, m.CONC_POLY, real);

@@ -56,6 +56,7 @@ void copy_kept(To& to, const From& from) {
     to.USE_STEEL = from.USE_STEEL;
     to.USE_COVER = from.USE_COVER;
     to.MESH_SIZE_TEXT = from.MESH_SIZE_TEXT;
+    to.MESHER = from.MESHER;
 
     to.FORCE = from.FORCE;
     to.NFORCE = from.NFORCE;
@@ -173,8 +174,8 @@ void restore_section(Model& m, const SectionState& s) { copy_kept(m, s); }
 
 bool same_section(const Model& m, const SectionState& s) {
     return m.USE_CONC == s.USE_CONC && m.USE_REBAR == s.USE_REBAR && m.USE_STEEL == s.USE_STEEL &&
-           m.USE_COVER == s.USE_COVER && m.MESH_SIZE_TEXT == s.MESH_SIZE_TEXT && same(m.MESH_SIZE, s.MESH_SIZE) &&
-           same(m.MESH_SIZE_INPUT, s.MESH_SIZE_INPUT) && same(m.CONC_POLY, s.CONC_POLY) &&
+           m.USE_COVER == s.USE_COVER && m.MESH_SIZE_TEXT == s.MESH_SIZE_TEXT && m.MESHER == s.MESHER &&
+           same(m.MESH_SIZE, s.MESH_SIZE) && same(m.MESH_SIZE_INPUT, s.MESH_SIZE_INPUT) && same(m.CONC_POLY, s.CONC_POLY) &&
            same_list(m.STEEL_SEC, m.NSTEELSEC, s.STEEL_SEC, s.NSTEELSEC) &&
            same_list(m.OPEN_SEC, m.NOPENING, s.OPEN_SEC, s.NOPENING) &&
            same_list(m.REBAR_POLY, m.NREBARPOLY, s.REBAR_POLY, s.NREBARPOLY) &&

@@ -56,6 +56,7 @@ struct SectionState {
     int USE_STEEL = 0;
     int USE_COVER = 0;
     std::string MESH_SIZE_TEXT;
+    Mesher MESHER = Mesher::kSpecified;
 
     std::vector<TFORCE> FORCE;
     int NFORCE = 0;

@@ -103,11 +103,20 @@ QWidget* CommandPanel::section_tab() {
             [this](const QString& text) { model_.MESH_SIZE_TEXT = text.toStdString(); });
     // Typing is one edit, not one per key.
     connect(mesh_size_, &QLineEdit::editingFinished, this, [this, caption = captions[4]] { emit choice_edited(caption); });
+    conforming_ = new QCheckBox("Conforming mesh", setting);
+    conforming_->setObjectName(names::kConformingMeshBox);
+    conforming_->setToolTip("Triangles along every polygon edge: each material keeps its exact area at any Mesh Size");
+    conforming_->setChecked(model_.MESHER == Mesher::kConforming);
+    connect(conforming_, &QCheckBox::toggled, this, [this](bool on) {
+        model_.MESHER = on ? Mesher::kConforming : Mesher::kSpecified;
+        emit choice_edited(conforming_->text());
+    });
     form->addRow(captions[0], concrete_grade_);
     form->addRow(captions[1], cover_grade_);
     form->addRow(captions[2], rebar_grade_);
     form->addRow(captions[3], steel_grade_);
     form->addRow(captions[4], mesh_size_);
+    form->addRow("", conforming_);
     layout->addWidget(setting);
 
     auto* properties = new QGroupBox("Section Properties", page);
@@ -170,6 +179,8 @@ void CommandPanel::show_choices(const Model& m) {
     select(steel_grade_, m.USE_STEEL);
     const QSignalBlocker block(mesh_size_);
     mesh_size_->setText(QString::fromStdString(m.MESH_SIZE_TEXT));
+    const QSignalBlocker block_mesher(conforming_);
+    conforming_->setChecked(m.MESHER == Mesher::kConforming);
 }
 
 void CommandPanel::show_properties(const Model& m) {

@@ -1,8 +1,9 @@
 #pragma once
 // The tabbed command panel at the right of the main window: the "Section",
 // "Rebar", "CAD" and "Mesh" tabs with their buttons, the grade lists, the
-// mesh size and the "Section Properties" boxes.
+// mesh size, the mesher choice and the "Section Properties" boxes.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -17,13 +18,14 @@ enum CommandTab { kSectionTab = 0, kRebarTab = 1, kCadTab = 2, kMeshTab = 3 };
 class CommandPanel : public QWidget {
     Q_OBJECT
 public:
-    // Edits of the grade lists and the mesh size go straight into `model`.
+    // Edits of the grade lists, the mesh size and the mesher choice go
+    // straight into `model`.
     explicit CommandPanel(Model& model, QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return tabs_; }
     bool mesh_tab_active() const { return tabs_->currentIndex() == kMeshTab; }
 
-    // The grade choices and the mesh-size text of the model.
+    // The grade choices, the mesh-size text and the mesher of the model.
     void show_choices(const Model& m);
     // "Section Properties" from SEC_AREA ... STEEL_RATIO.
     void show_properties(const Model& m);
@@ -51,6 +53,7 @@ private:
     QComboBox* rebar_grade_ = nullptr;     // ComboBox3
     QComboBox* steel_grade_ = nullptr;     // ComboBox1
     QLineEdit* mesh_size_ = nullptr;       // Edit1
+    QCheckBox* conforming_ = nullptr;      // "Conforming mesh"
     QLineEdit* section_area_ = nullptr;    // Edit2
     QLineEdit* rebar_area_ = nullptr;      // Edit3
     QLineEdit* rebar_ratio_ = nullptr;     // Edit4

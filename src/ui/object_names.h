@@ -72,6 +72,7 @@ inline constexpr char kCoverGradeList[] = "ComboBox4";
 inline constexpr char kRebarGradeList[] = "ComboBox3";
 inline constexpr char kSteelGradeList[] = "ComboBox1";
 inline constexpr char kMeshSizeBox[] = "Edit1";
+inline constexpr char kConformingMeshBox[] = "ConformingMesh";
 inline constexpr char kSectionAreaBox[] = "Edit2";
 inline constexpr char kRebarAreaBox[] = "Edit3";
 inline constexpr char kRebarRatioBox[] = "Edit4";

@@ -63,6 +63,41 @@ TEST(CliMeshTest, FibreAreasThatMissTheSectionAreAWarning) {
     EXPECT_EQ(run_in_process({"mesh", "default"}).err, "");
 }
 
+TEST(CliMeshTest, TheConformingMesherKeepsThePlatesAreaAndIsKeptBySet) {
+    const ScratchDir dir;
+    ASSERT_EQ(run_in_process({"build", "composite", "--shape", "6", "-o", dir.file("cft.sec")}).status, cli::kExitOk);
+    const CliResult conforming = run_binary({"mesh", dir.file("cft.sec"), "--size", "100", "--mesher", "conforming"});
+    ASSERT_EQ(conforming.status, cli::kExitOk) << conforming.err;
+    EXPECT_EQ(conforming.err, "");
+    EXPECT_NE(conforming.out.find("Steel Area(mm2)    80000\n"), std::string::npos) << conforming.out;
+
+    // Kept in the section, the choice is the default; the option still wins.
+    ASSERT_EQ(run_in_process({"set", dir.file("cft.sec"), "--mesher", "conforming", "-o", dir.file("kept.sec")}).status,
+              cli::kExitOk);
+    EXPECT_NE(read_bytes(dir.file("kept.sec")).find("MESH_SIZE,100\r\nMESHER,conforming\r\nGEN END\r\n"),
+              std::string::npos);
+    EXPECT_EQ(run_in_process({"mesh", dir.file("kept.sec")}).out, conforming.out);
+    EXPECT_NE(run_in_process({"mesh", dir.file("kept.sec"), "--mesher", "spec"}).err.find("Structural steel"),
+              std::string::npos);
+    const CliResult json = run_in_process({"pm", dir.file("kept.sec"), "--json"});
+    ASSERT_EQ(json.status, cli::kExitOk) << json.err;
+    EXPECT_NE(json.out.find("\"mesher\": \"conforming\""), std::string::npos);
+}
+
+TEST(CliMeshTest, AMesherOtherThanSpecOrConformingIsAUsageError) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"mesh", "default", "--mesher", "grid"},
+          {"pm", "default", "--mesher", "Conforming"},
+          {"export", "default", "--format", "opensees", "--mesher", ""},
+          {"export", "default", "--format", "dxf", "--mesher", "spec"},
+          {"set", "default", "--mesher", "exact"}}) {
+        const CliResult r = run_in_process(args);
+        EXPECT_EQ(r.status, cli::kExitUsageError) << args[0] << ": " << r.err;
+        EXPECT_NE(r.err.find("--mesher"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST(CliMeshTest, RefusedSizesAndSections) {
     const ScratchDir dir;
     std::ofstream(dir.file("bad.sec")) << "GEN START\nUSE_CONC,99\nGEN END\n";

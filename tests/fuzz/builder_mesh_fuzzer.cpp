@@ -1,9 +1,11 @@
 // The builders and the mesher on fuzzed box texts and mesh sizes: one to
 // three builds (typical, steel, composite, opening) on one model, then a
-// mesh. A refused build or mesh leaves the model as it was; a mesh gives
-// finite fibres of no negative area and finite section areas, triangles
-// that cover the nodes' hull exactly once and, in a convex outline holding
-// every node, no more concrete than the outline.
+// mesh by either mesher. A refused build or mesh leaves the model as it
+// was; a mesh gives finite fibres of no negative area and finite section
+// areas. The grid mesher's triangles cover the nodes' hull exactly once
+// and, in a convex outline holding every node, give no more concrete than
+// the outline; the conforming mesher's fibres give each kind its polygons'
+// area.
 //
 // NUV_FUZZ_SKIP_AREA_CHECKS=1 leaves out the two area sums (hull cover and
 // concrete), for runs that must look past a known triangulator fault.
@@ -26,6 +28,7 @@
 #include "builders/typical_section.h"
 #include "common/parse.h"
 #include "fuzz_checks.h"
+#include "mesh/kind_areas.h"
 #include "mesh/mesh_nodes.h"
 #include "mesh/mesh_section.h"
 #include "model/section_extents.h"
@@ -177,6 +180,31 @@ double hull_area(const Model& m) {
     return std::fabs(twice_signed_area(h, static_cast<int>(k) - 1)) / 2.0;
 }
 
+double perimeter(const TPOLYSHAPE& p) {
+    double sum = 0.0;
+    for (int i = 0; i < p.NPOINT; ++i) {
+        const TPOS &a = p.PT[i], &b = p.PT[(i + 1) % p.NPOINT];
+        sum += std::hypot(b.X - a.X, b.Y - a.Y);
+    }
+    return sum;
+}
+
+// Every kind keeps its polygons' area; the near misses the mesher closes
+// move an edge by less than the duplicate tolerance.
+void check_conforming_areas(const Model& m) {
+    double edges = perimeter(m.CONC_POLY);
+    for (int k = 1; k <= m.NREBARPOLY; ++k) edges += perimeter(m.REBAR_POLY[k]);
+    for (int k = 1; k <= m.NSTEELSEC; ++k) edges += perimeter(m.STEEL_SEC[k]);
+    for (int k = 1; k <= m.NOPENING; ++k) edges += perimeter(m.OPEN_SEC[k]);
+    const KindAreas fibres = fibre_kind_areas(m), polygons = polygon_kind_areas(m);
+    double total = 0.0;
+    for (int kind : {kCoreConcrete, kStructuralSteel, kCoverConcrete}) total += polygons[kind];
+    for (int kind : {kCoreConcrete, kStructuralSteel, kCoverConcrete})
+        fuzz::check(std::fabs(fibres[kind] - polygons[kind]) <= kAreaTolerance * total + kDuplicateTolerance * edges,
+                    "kind " + std::to_string(kind) + ": fibres " + std::to_string(fibres[kind]) + ", polygons " +
+                        std::to_string(polygons[kind]));
+}
+
 void check_mesh(const Model& m) {
     fuzz::check(m.NFIB >= 0 && m.FIB.size() > static_cast<size_t>(m.NFIB), "the fibre count exceeds the fibres");
     double concrete = 0.0;
@@ -191,6 +219,10 @@ void check_mesh(const Model& m) {
                 "section areas " + std::to_string(m.SEC_AREA) + ", " + std::to_string(m.STEEL_AREA) + ", " +
                     std::to_string(m.REBAR_AREA));
     if (std::getenv("NUV_FUZZ_SKIP_AREA_CHECKS")) return;
+    if (m.MESHER == Mesher::kConforming) {
+        check_conforming_areas(m);
+        return;
+    }
 
     // Rounding in sums of slivers scales with the section, not with its area;
     // and the areas come from products of coordinates, so a section far from
@@ -233,8 +265,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
+    m.MESHER = in.ConsumeBool() ? Mesher::kConforming : Mesher::kSpecified;
     const std::string size_text = mesh_size_text(m, in);
-    if (verbose()) std::fprintf(stderr, "mesh size [%s]\n", size_text.c_str());
+    if (verbose()) std::fprintf(stderr, "mesher %s, mesh size [%s]\n", mesher_key(m.MESHER).c_str(), size_text.c_str());
     if (!quick_to_mesh(m, size_text)) return 0;
     const Model before = m;
     const std::string before_dump = fuzz::dump_model(m);

@@ -145,34 +145,38 @@ TEST(MeshRefusalTest, TooFineASizeKeepsTheExtentsAndTheSteelCentroid) {
 }
 
 TEST(MeshRefusalTest, ProgressRisesToAHundredAndACancelKeepsThePreviousMesh) {
-    Model m;
-    build_default_rectangle_column(m);
-    NullMessages quiet;
-    mesh_section(m, "100", quiet);
-    const Model meshed = m;
+    for (const Mesher mesher : {Mesher::kSpecified, Mesher::kConforming}) {
+        SCOPED_TRACE(mesher_key(mesher));
+        Model m;
+        build_default_rectangle_column(m);
+        m.MESHER = mesher;
+        NullMessages quiet;
+        mesh_section(m, "100", quiet);
+        const Model meshed = m;
 
-    // Fine enough that the node insertion reports on its way.
-    std::vector<int> heard;
-    Model fine = m;
-    mesh_section(fine, "5", quiet, [&heard](int percent) {
-        heard.push_back(percent);
-        return true;
-    });
-    ASSERT_FALSE(heard.empty());
-    EXPECT_EQ(heard.front(), 0);
-    EXPECT_EQ(heard.back(), 100);
-    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
-    EXPECT_GT(std::count_if(heard.begin(), heard.end(), [](int p) { return p > 20 && p < 80; }), 0)
-        << "no report while inserting nodes";
-    Model plain = m;
-    mesh_section(plain, "5", quiet);
-    EXPECT_EQ(fuzz::dump_model(fine), fuzz::dump_model(plain));
+        // Fine enough that the node insertion reports on its way.
+        std::vector<int> heard;
+        Model fine = m;
+        mesh_section(fine, "5", quiet, [&heard](int percent) {
+            heard.push_back(percent);
+            return true;
+        });
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.front(), 0);
+        EXPECT_EQ(heard.back(), 100);
+        EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+        EXPECT_GT(std::count_if(heard.begin(), heard.end(), [](int p) { return p > 20 && p < 80; }), 0)
+            << "no report while inserting nodes";
+        Model plain = m;
+        mesh_section(plain, "5", quiet);
+        EXPECT_EQ(fuzz::dump_model(fine), fuzz::dump_model(plain));
 
-    for (int stop_at : {0, 20, 50, 90, 100}) {
-        SCOPED_TRACE(stop_at);
-        EXPECT_THROW(mesh_section(m, "5", quiet, [stop_at](int percent) { return percent < stop_at; }),
-                     MeshCancelled);
-        EXPECT_EQ(fuzz::dump_model(m), fuzz::dump_model(meshed));
+        for (int stop_at : {0, 20, 50, 90, 100}) {
+            SCOPED_TRACE(stop_at);
+            EXPECT_THROW(mesh_section(m, "5", quiet, [stop_at](int percent) { return percent < stop_at; }),
+                         MeshCancelled);
+            EXPECT_EQ(fuzz::dump_model(m), fuzz::dump_model(meshed));
+        }
     }
 }
 

@@ -32,6 +32,7 @@ Model full_model() {
     m.USE_STEEL = 1;
     m.USE_COVER = 16;
     m.MESH_SIZE_TEXT = "37.5";
+    m.MESHER = Mesher::kConforming;
     m.CONC_POLY = polygon({{-300, -400}, {300, -400}, {300, 400}, {-300.123456, 400}});
     m.STEEL_SEC.push_back(polygon({{-100, -5}, {100, -5}, {100, 5}, {-100, 5}}));
     m.STEEL_SEC.push_back(polygon({{-5, -100}, {5, -100}, {5, 100}}));
@@ -115,6 +116,22 @@ TEST(SectionFileTest, ReadingBackRestoresTheModelRoundedToFiveDecimals) {
     EXPECT_DOUBLE_EQ(m.STEEL_SEC[1].GAREA, 2000.0);
     EXPECT_EQ(m.SEC_CX, m.CONC_POLY.CX);
     EXPECT_EQ((std::array{m.XMIN, m.XMAX}), (std::array{-300.12346, 300.0}));
+}
+
+TEST(SectionFileTest, TheConformingMesherIsKeptAndAFileWithoutItMeshesAsBefore) {
+    const TextLines data = SAVE_NUV_SEC_DATA(full_model());
+    const auto end = std::find(data.begin(), data.end(), "GEN END");
+    ASSERT_NE(end, data.end());
+    EXPECT_EQ(*(end - 1), "MESHER,conforming");
+    Model m;
+    LOAD_NUV_SEC_DATA(m, data);
+    EXPECT_EQ(m.MESHER, Mesher::kConforming);
+
+    TextLines older = data;
+    older.erase(older.begin() + (end - 1 - data.begin()));
+    LOAD_NUV_SEC_DATA(m, older);
+    EXPECT_EQ(m.MESHER, Mesher::kSpecified);
+    EXPECT_EQ(SAVE_NUV_SEC_DATA(m), older);
 }
 
 TEST(SectionFileTest, ShortMaterialLinesTakeTheirDefaults) {
@@ -201,6 +218,7 @@ TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
         {{"GEN START", "USE_CONC,17", "GEN END"}, "Line 2: USE_CONC 17 is outside 0..16"},
         {{"GEN START", "USE_STEEL,x", "GEN END"}, "Line 2: 'x' is not a valid integer value"},
         {{"GEN START", "MESH_SIZE,1" + std::string(50, ','), "GEN END"}, "Line 2: more than 50 fields"},
+        {{"GEN START", "MESHER,grid", "GEN END"}, "Line 2: MESHER must be spec or conforming, not 'grid'"},
         {{"STEEL MAT START", "NSTEELMAT,1", "STEELMAT,1,S"}, ""},  // no end tag: not read, accepted
         {{"POLY START", "NPOINT,3", "PT,1,+-5,3", "POLY END"}, "Line 3: '+-5' is not a valid floating point value"},
         // A table shorter than the grade chosen from it.

@@ -1,5 +1,6 @@
 // Open, Save and mesh a section from the main window.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -149,6 +150,32 @@ private slots:
         f.window->run(names::kMeshButton);
         QCOMPARE(f.dialogs.messages.size(), size_t(1));
         QCOMPARE(box_text(*f.window, names::kSteelAreaBox), QString("80000"));
+    }
+
+    void conformingMeshBoxChoosesTheMesherAndShowsTheSectionsChoice() {
+        QTemporaryDir dir;
+        WindowFixture f;
+        build_composite_section(f.model(), composite_section_defaults(kRectCft));
+        f.window->findChild<QLineEdit*>(names::kMeshSizeBox)->setText("100");
+        auto* conforming = f.window->findChild<QCheckBox*>(names::kConformingMeshBox);
+        QVERIFY(conforming);
+        QVERIFY(!conforming->isChecked());
+        QTest::mouseClick(conforming, Qt::LeftButton);
+        QCOMPARE(f.model().MESHER, Mesher::kConforming);
+        f.window->run(names::kMeshButton);
+        QCOMPARE(f.dialogs.messages.size(), size_t(0));  // no area warning
+        QCOMPARE(box_text(*f.window, names::kSteelAreaBox), QString("80000"));
+
+        // The section file keeps the choice; an older file shows the grid mesher.
+        const std::string path = dir.filePath("cft.sec").toStdString();
+        f.dialogs.file_names = {path, kColumn, path};
+        f.window->run(names::kSaveSectionTool);
+        f.window->run(names::kOpenSectionTool);
+        QVERIFY(!conforming->isChecked());
+        QCOMPARE(f.model().MESHER, Mesher::kSpecified);
+        f.window->run(names::kOpenSectionTool);
+        QVERIFY(conforming->isChecked());
+        QCOMPARE(f.model().MESHER, Mesher::kConforming);
     }
 
     void cancelledMeshKeepsThePreviousMesh() {

@@ -3,6 +3,7 @@
 // choices and the pointer.
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 
 #include "analysis_fixture.h"
@@ -124,6 +125,12 @@ private slots:
         grade->setCurrentIndex(4);
         QCOMPARE(m.USE_CONC, 4);
         QCOMPARE(item(f, names::kUndoItem)->text(), QString("Undo Concrete Grade"));
+        auto* conforming = f.window->findChild<QCheckBox*>(names::kConformingMeshBox);
+        conforming->setChecked(true);
+        QCOMPARE(item(f, names::kUndoItem)->text(), QString("Undo Conforming mesh"));
+        f.window->undo();
+        QCOMPARE(m.MESHER, Mesher::kSpecified);
+        QVERIFY(!conforming->isChecked());
 
         f.window->run(names::kAddRebarTool);
         press(f.view(), Qt::LeftButton, QPoint(101, 203));

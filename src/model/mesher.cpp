@@ -1,0 +1,13 @@
+#include "model/mesher.h"
+
+namespace nuv {
+
+std::string mesher_key(Mesher mesher) { return mesher == Mesher::kConforming ? "conforming" : "spec"; }
+
+std::optional<Mesher> mesher_from_key(const std::string& key) {
+    if (key == "spec") return Mesher::kSpecified;
+    if (key == "conforming") return Mesher::kConforming;
+    return std::nullopt;
+}
+
+}  // namespace nuv
