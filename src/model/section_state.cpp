@@ -1,80 +1,30 @@
 #include "model/section_state.h"
 
 #include <cmath>
+#include <utility>
 
 namespace nuv {
 
 namespace {
 
-// One list of the kept members, for both directions: the state and the
-// model name them alike.
-template <class To, class From>
-void copy_kept(To& to, const From& from) {
-    to.CONC_POLY = from.CONC_POLY;
-    to.STEEL_SEC = from.STEEL_SEC;
-    to.NSTEELSEC = from.NSTEELSEC;
-    to.OPEN_SEC = from.OPEN_SEC;
-    to.NOPENING = from.NOPENING;
-    to.REBAR_POLY = from.REBAR_POLY;
-    to.NREBARPOLY = from.NREBARPOLY;
-    to.BAR = from.BAR;
-    to.NBAR = from.NBAR;
-
-    to.MESH_SIZE = from.MESH_SIZE;
-    to.MESH_SIZE_INPUT = from.MESH_SIZE_INPUT;
-    to.XMIN = from.XMIN;
-    to.XMAX = from.XMAX;
-    to.YMIN = from.YMIN;
-    to.YMAX = from.YMAX;
-    to.GRID_NODE = from.GRID_NODE;
-    to.NGRIDNODE = from.NGRIDNODE;
-    to.CONC_NODE = from.CONC_NODE;
-    to.NCONCNODE = from.NCONCNODE;
-    to.STEEL_NODE = from.STEEL_NODE;
-    to.NSTEELNODE = from.NSTEELNODE;
-    to.KEY_NODE = from.KEY_NODE;
-    to.NKEYNODE = from.NKEYNODE;
-    to.MESH_NODE = from.MESH_NODE;
-    to.NMESHNODE = from.NMESHNODE;
-    to.SHELL = from.SHELL;
-    to.NSHELL = from.NSHELL;
-
-    to.FIB = from.FIB;
-    to.NFIB = from.NFIB;
-    to.CFIB = from.CFIB;
-    to.NCFIB = from.NCFIB;
-
-    to.CONC_MAT = from.CONC_MAT;
-    to.NCONCMAT = from.NCONCMAT;
-    to.COVER_MAT = from.COVER_MAT;
-    to.NCOVERMAT = from.NCOVERMAT;
-    to.STEEL_MAT = from.STEEL_MAT;
-    to.NSTEELMAT = from.NSTEELMAT;
-
-    to.USE_CONC = from.USE_CONC;
-    to.USE_REBAR = from.USE_REBAR;
-    to.USE_STEEL = from.USE_STEEL;
-    to.USE_COVER = from.USE_COVER;
-    to.MESH_SIZE_TEXT = from.MESH_SIZE_TEXT;
-    to.MESHER = from.MESHER;
-
-    to.FORCE = from.FORCE;
-    to.NFORCE = from.NFORCE;
-    to.CRIT_COMB = from.CRIT_COMB;
-
-    to.SEC_AREA = from.SEC_AREA;
-    to.STEEL_AREA = from.STEEL_AREA;
-    to.REBAR_AREA = from.REBAR_AREA;
-    to.STEEL_RATIO = from.STEEL_RATIO;
-    to.REBAR_RATIO = from.REBAR_RATIO;
-    to.STEEL_CX = from.STEEL_CX;
-    to.STEEL_CY = from.STEEL_CY;
-    to.SEC_CX = from.SEC_CX;
-    to.SEC_CY = from.SEC_CY;
-    to.SEC_KIND = from.SEC_KIND;
-
-    to.SEL_BAR = from.SEL_BAR;
-    to.SEL_MESH = from.SEL_MESH;
+// What is not the section: it stays as the user has it when a state is put
+// back.
+void keep_view_and_settings(Model& to, const Model& from) {
+    to.PM_STEPS = from.PM_STEPS;
+    to.MM_STEPS = from.MM_STEPS;
+    to.DESIGN_CODE = from.DESIGN_CODE;
+    to.DISP_FLAG = from.DISP_FLAG;
+    to.MESH_COLOR_MODE = from.MESH_COLOR_MODE;
+    to.VIEW_X0 = from.VIEW_X0;
+    to.VIEW_Y0 = from.VIEW_Y0;
+    to.VIEW_SCALE = from.VIEW_SCALE;
+    to.OPERATION = from.OPERATION;
+    to.DRAG_X0 = from.DRAG_X0;
+    to.DRAG_Y0 = from.DRAG_Y0;
+    to.DRAG_X1 = from.DRAG_X1;
+    to.DRAG_Y1 = from.DRAG_Y1;
+    to.MOUSE_X = from.MOUSE_X;
+    to.MOUSE_Y = from.MOUSE_Y;
 }
 
 // Exact, but a NaN equals a NaN: a value that did not change is the same.
@@ -164,15 +114,16 @@ std::size_t list_bytes(const std::vector<TFORCE>& v) {
 
 }  // namespace
 
-SectionState capture_section(const Model& m) {
-    SectionState s;
-    copy_kept(s, m);
-    return s;
+SectionState capture_section(const Model& m) { return {m}; }
+
+void restore_section(Model& m, const SectionState& state) {
+    Model restored = state.model;
+    keep_view_and_settings(restored, m);
+    m = std::move(restored);
 }
 
-void restore_section(Model& m, const SectionState& s) { copy_kept(m, s); }
-
-bool same_section(const Model& m, const SectionState& s) {
+bool same_section(const Model& m, const SectionState& state) {
+    const Model& s = state.model;
     return m.USE_CONC == s.USE_CONC && m.USE_REBAR == s.USE_REBAR && m.USE_STEEL == s.USE_STEEL &&
            m.USE_COVER == s.USE_COVER && m.MESH_SIZE_TEXT == s.MESH_SIZE_TEXT && m.MESHER == s.MESHER &&
            same(m.MESH_SIZE, s.MESH_SIZE) && same(m.MESH_SIZE_INPUT, s.MESH_SIZE_INPUT) && same(m.CONC_POLY, s.CONC_POLY) &&
@@ -192,7 +143,8 @@ bool same_section(const Model& m, const SectionState& s) {
            same_list(m.CFIB, m.NCFIB, s.CFIB, s.NCFIB);
 }
 
-std::size_t section_state_bytes(const SectionState& s) {
+std::size_t section_state_bytes(const SectionState& state) {
+    const Model& s = state.model;
     return sizeof(SectionState) + list_bytes(s.CONC_POLY.PT) + list_bytes(s.STEEL_SEC) + list_bytes(s.OPEN_SEC) +
            list_bytes(s.REBAR_POLY) + list_bytes(s.BAR) + list_bytes(s.GRID_NODE) + list_bytes(s.CONC_NODE) +
            list_bytes(s.STEEL_NODE) + list_bytes(s.KEY_NODE) + list_bytes(s.MESH_NODE) + list_bytes(s.SHELL) +
