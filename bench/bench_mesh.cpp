@@ -35,7 +35,7 @@ void mesh_rectangle_column(benchmark::State& state, nuv::Mesher mesher) {
 }
 
 // The default Rectangle Column at mesh sizes 100, 50, 25, 12.5 and 6.25.
-void BM_MeshRectangleColumn(benchmark::State& state) { mesh_rectangle_column(state, nuv::Mesher::kSpecified); }
+void BM_MeshRectangleColumn(benchmark::State& state) { mesh_rectangle_column(state, nuv::Mesher::kGrid); }
 BENCHMARK(BM_MeshRectangleColumn)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // The same with the conforming mesher; at 6.25 it should take at most twice

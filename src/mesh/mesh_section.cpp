@@ -183,7 +183,7 @@ double parse_mesh_size(const std::string& text) {
 }
 
 void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, const MeshProgress& progress) {
-    if (!progress && m.MESHER == Mesher::kSpecified) {
+    if (!progress && m.MESHER == Mesher::kGrid) {
         mesh_in_place(m, mesh_size_text, messages, progress);
         return;
     }

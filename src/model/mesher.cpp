@@ -5,7 +5,7 @@ namespace nuv {
 std::string mesher_key(Mesher mesher) { return mesher == Mesher::kConforming ? "conforming" : "spec"; }
 
 std::optional<Mesher> mesher_from_key(const std::string& key) {
-    if (key == "spec") return Mesher::kSpecified;
+    if (key == "spec") return Mesher::kGrid;
     if (key == "conforming") return Mesher::kConforming;
     return std::nullopt;
 }

@@ -10,7 +10,7 @@ namespace nuv {
 // How "Fiber Section Mesh" lays its triangles: on a grid with nodes along
 // the polygon edges, each triangle taking the kind of its centroid; or
 // conforming to every polygon edge, so each kind keeps its exact area.
-enum class Mesher { kSpecified, kConforming };
+enum class Mesher { kGrid, kConforming };
 
 // "spec" or "conforming".
 std::string mesher_key(Mesher mesher);

@@ -84,7 +84,7 @@ struct Model {
     int USE_STEEL = 0;
     int USE_COVER = 0;
     std::string MESH_SIZE_TEXT = "100";
-    Mesher MESHER = Mesher::kSpecified;
+    Mesher MESHER = Mesher::kGrid;
 
     // Loads.
     std::vector<TFORCE> FORCE{1};

@@ -25,7 +25,7 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked = false);
 // the outline, the bars, the material tables and the load combinations are
 // overwritten when their block is present and kept otherwise; the steel
 // shapes, openings and core polylines are always replaced; the mesh and the
-// fibres are never touched. The mesher is the file's: the specified one
+// fibres are never touched. The mesher is the file's: the grid mesher
 // when it has no "MESHER" line. New load combinations reset CRIT_COMB to 0.
 // Then the outline and steel centroids and the section extents are
 // recomputed; fitting the view is the caller's (CALC_POLY_ZONE).

@@ -174,7 +174,7 @@ private:
     // A file without the mesher line comes from before the choice: it meshes
     // as it always did.
     void read_general() {
-        m_.MESHER = Mesher::kSpecified;
+        m_.MESHER = Mesher::kGrid;
         for_block_with_end("GEN", [&](const DataLine& line) {
             if (line.key() == "USE_CONC") m_.USE_CONC = grade(line, kLibraryConcreteGrades, lines_.USE_CONC);
             else if (line.key() == "USE_REBAR") m_.USE_REBAR = grade(line, kLibrarySteelGrades, lines_.USE_REBAR);

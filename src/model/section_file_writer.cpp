@@ -64,7 +64,7 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked) {
                    "MESH_SIZE," + m.MESH_SIZE_TEXT};
     // Only the new choice is written, so that a section meshed as before
     // gives the same file as before.
-    if (m.MESHER != Mesher::kSpecified) data.push_back("MESHER," + mesher_key(m.MESHER));
+    if (m.MESHER != Mesher::kGrid) data.push_back("MESHER," + mesher_key(m.MESHER));
     data.push_back("GEN END");
     if (m.CONC_POLY.NPOINT != 0) {
         data.push_back("POLY START");

@@ -108,7 +108,7 @@ QWidget* CommandPanel::section_tab() {
     conforming_->setToolTip("Triangles along every polygon edge: each material keeps its exact area at any Mesh Size");
     conforming_->setChecked(model_.MESHER == Mesher::kConforming);
     connect(conforming_, &QCheckBox::toggled, this, [this](bool on) {
-        model_.MESHER = on ? Mesher::kConforming : Mesher::kSpecified;
+        model_.MESHER = on ? Mesher::kConforming : Mesher::kGrid;
         emit choice_edited(conforming_->text());
     });
     form->addRow(captions[0], concrete_grade_);

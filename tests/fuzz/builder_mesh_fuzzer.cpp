@@ -265,7 +265,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    m.MESHER = in.ConsumeBool() ? Mesher::kConforming : Mesher::kSpecified;
+    m.MESHER = in.ConsumeBool() ? Mesher::kConforming : Mesher::kGrid;
     const std::string size_text = mesh_size_text(m, in);
     if (verbose()) std::fprintf(stderr, "mesher %s, mesh size [%s]\n", mesher_key(m.MESHER).c_str(), size_text.c_str());
     if (!quick_to_mesh(m, size_text)) return 0;

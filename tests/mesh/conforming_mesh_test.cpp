@@ -66,7 +66,7 @@ TEST(ConformingMeshTest, EveryKindKeepsItsPolygonAreaAndTheGridRoadsBarsAndContr
         for (const std::string size : {"100", "50", "25"}) {
             SCOPED_TRACE(name + " at " + size);
             const Model c = meshed(section, Mesher::kConforming, size);
-            const Model g = meshed(section, Mesher::kSpecified, size);
+            const Model g = meshed(section, Mesher::kGrid, size);
             const KindAreas fibres = fibre_kind_areas(c);
             const KindAreas polygons = polygon_kind_areas(c);
             const double total = polygons[kCoreConcrete] + polygons[kStructuralSteel] + polygons[kCoverConcrete];
@@ -170,12 +170,12 @@ PmCurve pm_curve(Model m) {
 TEST(ConformingMeshTest, RectCftAtACoarseSizeGivesTheFineCurve) {
     Model cft;
     build_composite_section(cft, composite_section_defaults(kRectCft));
-    const PmCurve fine = pm_curve(meshed(cft, Mesher::kSpecified, "12.5"));
+    const PmCurve fine = pm_curve(meshed(cft, Mesher::kGrid, "12.5"));
     ASSERT_EQ(fine.point_count(), pm_curve(meshed(cft, Mesher::kConforming, "100")).point_count());
     const CurveGap conforming = gap(pm_curve(meshed(cft, Mesher::kConforming, "100")), fine);
     EXPECT_LT(conforming.squash, 0.01);
     EXPECT_LT(conforming.worst, 0.01);
-    const CurveGap grid = gap(pm_curve(meshed(cft, Mesher::kSpecified, "100")), fine);
+    const CurveGap grid = gap(pm_curve(meshed(cft, Mesher::kGrid, "100")), fine);
     EXPECT_GT(grid.squash, 0.1);
     EXPECT_GT(grid.worst, 0.1);
 }

@@ -145,7 +145,7 @@ TEST(MeshRefusalTest, TooFineASizeKeepsTheExtentsAndTheSteelCentroid) {
 }
 
 TEST(MeshRefusalTest, ProgressRisesToAHundredAndACancelKeepsThePreviousMesh) {
-    for (const Mesher mesher : {Mesher::kSpecified, Mesher::kConforming}) {
+    for (const Mesher mesher : {Mesher::kGrid, Mesher::kConforming}) {
         SCOPED_TRACE(mesher_key(mesher));
         Model m;
         build_default_rectangle_column(m);

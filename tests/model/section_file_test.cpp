@@ -130,7 +130,7 @@ TEST(SectionFileTest, TheConformingMesherIsKeptAndAFileWithoutItMeshesAsBefore) 
     TextLines older = data;
     older.erase(older.begin() + (end - 1 - data.begin()));
     LOAD_NUV_SEC_DATA(m, older);
-    EXPECT_EQ(m.MESHER, Mesher::kSpecified);
+    EXPECT_EQ(m.MESHER, Mesher::kGrid);
     EXPECT_EQ(SAVE_NUV_SEC_DATA(m), older);
 }
 

@@ -172,7 +172,7 @@ private slots:
         f.window->run(names::kSaveSectionTool);
         f.window->run(names::kOpenSectionTool);
         QVERIFY(!conforming->isChecked());
-        QCOMPARE(f.model().MESHER, Mesher::kSpecified);
+        QCOMPARE(f.model().MESHER, Mesher::kGrid);
         f.window->run(names::kOpenSectionTool);
         QVERIFY(conforming->isChecked());
         QCOMPARE(f.model().MESHER, Mesher::kConforming);

@@ -129,7 +129,7 @@ private slots:
         conforming->setChecked(true);
         QCOMPARE(item(f, names::kUndoItem)->text(), QString("Undo Conforming mesh"));
         f.window->undo();
-        QCOMPARE(m.MESHER, Mesher::kSpecified);
+        QCOMPARE(m.MESHER, Mesher::kGrid);
         QVERIFY(!conforming->isChecked());
 
         f.window->run(names::kAddRebarTool);
