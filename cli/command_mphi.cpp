@@ -1,4 +1,4 @@
-#include "inputs/analysis_inputs.h"
+#include "commands/analysis_inputs.h"
 #include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "analysis_options.h"

@@ -15,7 +15,7 @@ namespace {
 
 // Top to bottom; ui (the only folder that may use Qt) comes last.
 constexpr std::array<const char*, 12> kFolders{"common", "platform", "model",   "view",     "builders", "mesh",
-                                               "analysis", "loads",  "inputs", "exchange", "reports",  "ui"};
+                                               "analysis", "loads",  "commands", "exchange", "reports",  "ui"};
 
 int rank(const std::string& folder) {
     const auto it = std::find(kFolders.begin(), kFolders.end(), folder);
@@ -35,9 +35,9 @@ TEST(FolderBoundaryTest, AFolderIncludesOnlyItselfAndTheFoldersAbove) {
         bool allowed;
     } edges[] = {
         {"model", "common", true},     {"model", "model", true},     {"view", "model", true},
-        {"reports", "analysis", true}, {"ui", "reports", true},      {"inputs", "loads", true},
+        {"reports", "analysis", true}, {"ui", "reports", true},      {"commands", "loads", true},
         {"model", "view", false},      {"view", "builders", false},      {"analysis", "reports", false},
-        {"common", "platform", false}, {"loads", "inputs", false},   {"reports", "ui", false},
+        {"common", "platform", false}, {"loads", "commands", false},   {"reports", "ui", false},
         {"model", "nowhere", false},
     };
     for (const Edge& e : edges) EXPECT_EQ(include_allowed(e.from, e.to), e.allowed) << e.from << " -> " << e.to;

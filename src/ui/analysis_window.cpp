@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/parse.h"
-#include "inputs/analysis_inputs.h"
+#include "commands/analysis_inputs.h"
 #include "model/properties.h"
 #include "reports/printed_section.h"
 #include "reports/section_texts.h"

@@ -17,7 +17,7 @@
 
 #include "common/format.h"
 #include "loads/force_table.h"
-#include "inputs/analysis_inputs.h"
+#include "commands/analysis_inputs.h"
 #include "loads/member_check.h"
 #include "loads/sample_load_file.h"
 #include "reports/convergence_notes.h"

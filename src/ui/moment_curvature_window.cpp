@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "inputs/analysis_inputs.h"
+#include "commands/analysis_inputs.h"
 #include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "reports/curve_plots.h"

@@ -1,4 +1,4 @@
-#include "inputs/analysis_inputs.h"
+#include "commands/analysis_inputs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "inputs/analysis_inputs.h"
+#include "commands/analysis_inputs.h"
 
 #include "analysis/load_fraction.h"
 #include "common/parse.h"
