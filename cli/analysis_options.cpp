@@ -10,7 +10,7 @@ namespace nuv::cli {
 
 AnalysisOptions take_analysis_options(std::vector<std::string>& args) {
     AnalysisOptions options;
-    options.mesh = take_option(args, "--mesh");
+    options.mesh = take_mesh_size_option(args, "--mesh");
     options.mesher = take_mesher_option(args);
     options.grades = take_grade_options(args);
     options.pm_steps = take_int_option(args, "--steps-pm");
@@ -23,21 +23,33 @@ AnalysisOptions take_analysis_options(std::vector<std::string>& args) {
     return options;
 }
 
+std::string mesh_size_help(const std::string& alias) {
+    return "  --mesh-size S   mesh size in mm (default: the size stored in the section);\n"
+           "                  " + alias + " S is the same\n";
+}
+
+std::optional<std::string> take_mesh_size_option(std::vector<std::string>& args, const std::string& alias) {
+    std::optional<std::string> size = take_option(args, kMeshSizeOption);
+    const std::optional<std::string> old = take_option(args, alias);
+    if (size && old) throw UsageError(alias + " is " + kMeshSizeOption + ": give one of them");
+    return size ? size : old;
+}
+
 std::optional<Mesher> take_mesher_option(std::vector<std::string>& args) {
     const std::optional<std::string> text = take_option(args, "--mesher");
     if (!text) return std::nullopt;
     const std::optional<Mesher> mesher = mesher_from_key(*text);
-    if (!mesher) throw UsageError("--mesher must be spec or conforming, not '" + *text + "'");
+    if (!mesher) throw UsageError("--mesher must be grid or conforming, not '" + *text + "'");
     return mesher;
 }
 
-void mesh_at(Model& m, const std::optional<std::string>& size, const std::string& option,
-             const std::optional<Mesher>& mesher, Messages& messages) {
+void mesh_at(Model& m, const std::optional<std::string>& size, const std::optional<Mesher>& mesher,
+             Messages& messages) {
     if (mesher) m.MESHER = *mesher;
     try {
         mesh_section(m, size.value_or(m.MESH_SIZE_TEXT), messages);
     } catch (const ConversionError& e) {
-        throw ConversionError((size ? option : "the section's mesh size") + ": " + e.what());
+        throw ConversionError((size ? std::string(kMeshSizeOption) : "the section's mesh size") + ": " + e.what());
     }
     if (const std::string warning = fibre_area_warning(m); !warning.empty()) messages.message(warning);
 }
@@ -46,7 +58,7 @@ AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Me
     if (options.pm_steps) m.PM_STEPS = *options.pm_steps;
     if (options.mm_steps) m.MM_STEPS = *options.mm_steps;
     apply_grades(m, options.grades);
-    mesh_at(m, options.mesh, "--mesh", options.mesher, messages);
+    mesh_at(m, options.mesh, options.mesher, messages);
     AnalysisWorkingSet ws;
     ws.solver = options.solver;
     return ws;

@@ -18,8 +18,10 @@
 
 namespace nuv::cli {
 
+inline constexpr const char* kMeshSizeOption = "--mesh-size";
+
 struct AnalysisOptions {
-    std::optional<std::string> mesh;  // --mesh S, else the size stored in the section
+    std::optional<std::string> mesh;  // --mesh-size S, else the size stored in the section
     std::optional<Mesher> mesher;     // --mesher, else the mesher stored in the section
     std::optional<int> pm_steps;      // --steps-pm
     std::optional<int> mm_steps;      // --steps-mm
@@ -29,14 +31,16 @@ struct AnalysisOptions {
 
 // The --mesher option of every command that meshes.
 inline const std::string kMesherHelp =
-    "  --mesher M      spec (the grid mesher) or conforming (triangles that keep\n"
+    "  --mesher M      grid (the grid mesher) or conforming (triangles that keep\n"
     "                  every polygon edge, so each material keeps its exact area)\n"
-    "                  (default: the mesher stored in the section, spec unless set)\n";
+    "                  (default: the mesher stored in the section, grid unless set)\n";
+
+// The mesh size has one name on every command; `alias` is the older
+// spelling the command still takes.
+std::string mesh_size_help(const std::string& alias);
 
 inline const std::string kAnalysisOptionsHelp =
-    std::string(
-        "  --mesh S        mesh size in mm (default: the size stored in the section)\n") +
-    kMesherHelp +
+    mesh_size_help("--mesh") + kMesherHelp +
     std::string(
         "  --steps-pm N    P-M Analysis Axial Force Num of Steps (default 30)\n"
         "  --steps-mm N    Myy-Mzz Analysis Angle Num of Steps (default 24)\n"
@@ -46,15 +50,19 @@ inline const std::string kAnalysisOptionsHelp =
 
 AnalysisOptions take_analysis_options(std::vector<std::string>& args);
 
-// Removes "--mesher spec|conforming"; any other value is a UsageError.
+// Removes "--mesh-size S" or its older spelling `alias`; both at once is a
+// UsageError.
+std::optional<std::string> take_mesh_size_option(std::vector<std::string>& args, const std::string& alias);
+
+// Removes "--mesher grid|conforming"; any other value is a UsageError.
 std::optional<Mesher> take_mesher_option(std::vector<std::string>& args);
 
 // Meshes the section at the given size, else at the size stored in it, with
 // the given mesher, else the one stored in it; a size that is not a number
-// is reported with the option's name. Fibre kinds that miss their polygons'
+// is reported with the option's name (kMeshSizeOption). Fibre kinds that miss their polygons'
 // area go to `messages` as a warning.
-void mesh_at(Model& m, const std::optional<std::string>& size, const std::string& option,
-             const std::optional<Mesher>& mesher, Messages& messages);
+void mesh_at(Model& m, const std::optional<std::string>& size, const std::optional<Mesher>& mesher,
+             Messages& messages);
 
 // Sets the step counts and the chosen grades, then meshes the section at
 // the given mesh size and mesher or the ones stored in it. Returns the working set of

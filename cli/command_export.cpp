@@ -38,7 +38,8 @@ const ExportFormat& export_format(const std::optional<std::string>& name) {
 }  // namespace
 
 std::string export_usage() {
-    return "Usage: nuvsec export SECTION --format F [--mesh S] [--mesher M] [grade options] [-o FILE]\n\n"
+    return "Usage: nuvsec export SECTION --format F [--mesh-size S] [--mesher M] [grade options]\n"
+           "                     [-o FILE]\n\n"
            "Writes the section for another program:\n"
            "  --format xtract    an XTRACT section file (.xpj) of the meshed section:\n"
            "                     outline, steel, openings, bars\n"
@@ -46,20 +47,20 @@ std::string export_usage() {
            "                     section: one fiber per fibre\n"
            "  --format dxf       a DXF drawing (.dxf) of the geometry: outline, core\n"
            "                     polylines, steel, openings as polylines, bars as circles\n"
-           "  --mesh S           mesh size in mm (default: the size stored in the section)\n"
-           "The mesher and grade options apply to the meshed formats:\n" +
-           kMesherHelp +
+           "The mesh size, mesher and grade options apply to the meshed formats:\n" +
+           mesh_size_help("--mesh") + kMesherHelp +
            std::string(kGradeOptionsHelp) + "\n" + kSectionHelp;
 }
 
 int run_export(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const std::optional<std::string> format = take_option(ctx.args, "--format");
-    const std::optional<std::string> mesh = take_option(ctx.args, "--mesh");
+    const std::optional<std::string> mesh = take_mesh_size_option(ctx.args, "--mesh");
     const std::optional<Mesher> mesher = take_mesher_option(ctx.args);
     const GradeOptions grades = take_grade_options(ctx.args);
     const ExportFormat& chosen = export_format(format);
-    if (mesh && !chosen.meshed) throw UsageError("--mesh does not apply to --format " + std::string(chosen.name));
+    if (mesh && !chosen.meshed)
+        throw UsageError(std::string(kMeshSizeOption) + " does not apply to --format " + chosen.name);
     if (mesher && !chosen.meshed)
         throw UsageError("--mesher does not apply to --format " + std::string(chosen.name));
     if (grades.any() && !chosen.meshed)
@@ -69,7 +70,7 @@ int run_export(CommandContext& ctx) {
     RecordingMessages messages;
     if (chosen.meshed) {
         apply_grades(m, grades);
-        mesh_at(m, mesh, "--mesh", mesher, messages);
+        mesh_at(m, mesh, mesher, messages);
     }
     emit_result(ctx, options, chosen.lines(m), messages);
     return kExitOk;

@@ -48,17 +48,16 @@ Json fibres_json(const Model& m) {
 }  // namespace
 
 std::string mesh_usage() {
-    return std::string("Usage: nuvsec mesh SECTION [--size S] [--mesher M] [--fibres] [--json] [grade options]\n"
-                       "                   [-o FILE]\n\n"
+    return std::string("Usage: nuvsec mesh SECTION [--mesh-size S] [--mesher M] [--fibres] [--json]\n"
+                       "                   [grade options] [-o FILE]\n\n"
                        "Meshes the section and prints its \"Section Properties\" (areas and ratios),\n"
-                       "the number of fibres and of control points. --size sets the mesh size in mm\n"
-                       "(default: the size stored in the section); --fibres adds the fibre table.\n\n") +
-           kMesherHelp + kJsonHelp + kGradeOptionsHelp + kSectionHelp;
+                       "the number of fibres and of control points; --fibres adds the fibre table.\n\n") +
+           mesh_size_help("--size") + kMesherHelp + kJsonHelp + kGradeOptionsHelp + kSectionHelp;
 }
 
 int run_mesh(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
-    const std::optional<std::string> size = take_option(ctx.args, "--size");
+    const std::optional<std::string> size = take_mesh_size_option(ctx.args, "--size");
     const std::optional<Mesher> mesher = take_mesher_option(ctx.args);
     const bool fibres = take_flag(ctx.args, "--fibres");
     const GradeOptions grades = take_grade_options(ctx.args);
@@ -70,7 +69,7 @@ int run_mesh(CommandContext& ctx) {
     Model m = load_section_argument(section);
     apply_grades(m, grades);
     RecordingMessages messages;
-    mesh_at(m, size, "--size", mesher, messages);
+    mesh_at(m, size, mesher, messages);
     if (json) {
         Json doc = json_document(ctx, section, m);
         doc["mesh"] = mesh_json(m);

@@ -5,6 +5,7 @@
 
 #include "analysis/material_laws.h"
 #include "analysis/surface_solve.h"
+#include "model/mesh_revision.h"
 
 namespace nuv {
 
@@ -22,6 +23,7 @@ void set_sec_kind(Model& m) { m.SEC_KIND = m.CONC_POLY.NPOINT == 0 ? 2 : 1; }
 
 void require_fibres(const Model& m) {
     if (m.NFIB <= 0) throw AnalysisRefused("The section has no fibres: mesh it first.");
+    require_current_mesh(m, m);
 }
 
 double CALC_SKL(int N, const Matrix3& KK, const Vector3& S, const Vector3& L) {

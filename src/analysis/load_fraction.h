@@ -23,7 +23,8 @@ public:
 // command that solves sets it before its first solve.
 void set_sec_kind(Model& m);
 
-// Throws AnalysisRefused when the section has no fibres.
+// Throws AnalysisRefused when the section has no fibres, StaleMesh when
+// they were cut from an earlier state of the section.
 void require_fibres(const Model& m);
 
 // The load fraction of CALC_LOAD_FRACTION_TYPE1 with how the solve went:

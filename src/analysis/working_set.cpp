@@ -1,10 +1,12 @@
 #include "analysis/working_set.h"
 
 #include "analysis/section_response.h"
+#include "model/mesh_revision.h"
 
 namespace nuv {
 
 void pack_section(const Model& m, AnalysisWorkingSet& ws) {
+    require_current_mesh(m, m);
     PackedSection& p = ws.section;
     const int n = m.NFIB;
     p.x.resize(n);

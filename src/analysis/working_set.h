@@ -62,7 +62,8 @@ struct AnalysisWorkingSet {
 // Every command that solves calls it once before its first solve, after the
 // fibres and their materials are as the command wants them; the solves of
 // the command then read only the packed copy and write the fibres' EPS and
-// STRESS and the control points' EPS back at the end of each solve.
+// STRESS and the control points' EPS back at the end of each solve. Fibres
+// cut from another section are refused (StaleMesh) before anything changes.
 void pack_section(const Model& m, AnalysisWorkingSet& ws);
 
 }  // namespace nuv

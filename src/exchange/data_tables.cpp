@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/format.h"
+#include "model/mesh_revision.h"
 
 namespace nuv {
 
@@ -87,6 +88,7 @@ DataTable rebars(const Model& m) {
 }
 
 DataTable fibres(const Model& m) {
+    require_current_mesh(m, m);
     DataTable t = table(6, {"NUM", "X", "Y", "Area", "Type", "Mat"});
     for (int k = 1; k <= m.NFIB; ++k) {
         const TFIB& f = m.FIB[k];

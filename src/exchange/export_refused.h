@@ -13,7 +13,7 @@ public:
 };
 
 // The exports describe the meshed section: throws ExportRefused when it has
-// no fibres.
+// no fibres, StaleMesh when they were cut from an earlier state of it.
 void require_meshed(const Model& m);
 
 }  // namespace nuv

@@ -12,6 +12,7 @@
 #include "mesh/mesh_nodes.h"
 #include "mesh/predicates.h"
 #include "model/materials.h"
+#include "model/mesh_revision.h"
 #include "model/properties.h"
 #include "model/section_extents.h"
 
@@ -74,11 +75,12 @@ std::string untriangulable_vertex(const Model& m) {
     return found;
 }
 
-// Reports how far a mesh has come; a false answer stops it.
+// Reports how far a mesh has come; throws MeshCancelled when a stop was
+// asked.
 using Reached = std::function<void(int percent)>;
 
 // The grid road to triangles: node sets, merged, then triangulated.
-void grid_triangles(Model& m, Messages& messages, const MeshProgress& progress, const Reached& reached) {
+void grid_triangles(Model& m, Messages& messages, bool watched, const Reached& reached) {
     GEN_MESH_GRID_NODE(m);
     reached(5);
     // Sets that are not regenerated must not carry nodes of an earlier
@@ -94,7 +96,7 @@ void grid_triangles(Model& m, Messages& messages, const MeshProgress& progress, 
     // Inserting the nodes takes most of the time: 20 to 80.
     const int nodes = m.NMESHNODE;
     SweepProgress inserted;
-    if (progress) inserted = [&](int done) { reached(20 + static_cast<int>(60LL * done / std::max(nodes, 1))); };
+    if (watched) inserted = [&](int done) { reached(20 + static_cast<int>(60LL * done / std::max(nodes, 1))); };
     GEN_MESH_TRIANGLE(m, messages, inserted);
 }
 
@@ -123,9 +125,13 @@ void conforming_triangles(Model& m, const std::string& mesh_size_text, const Rea
 // The pipeline from the geometry to fibres, once the section and size have
 // been checked.
 void mesh_checked(Model& m, const std::string& mesh_size_text, double size, Messages& messages,
-                  const MeshProgress& progress) {
-    const Reached reached = [&progress](int percent) {
-        if (progress && !progress(percent)) throw MeshCancelled();
+                  Progress* progress) {
+    const Reached reached = [progress](int percent) {
+        try {
+            report(progress, percent);
+        } catch (const Cancelled&) {
+            throw MeshCancelled();
+        }
     };
     reached(0);
     CLEAR_MESH(m);
@@ -134,7 +140,7 @@ void mesh_checked(Model& m, const std::string& mesh_size_text, double size, Mess
     m.MESH_SIZE = size;
 
     if (m.MESHER == Mesher::kConforming) conforming_triangles(m, mesh_size_text, reached);
-    else grid_triangles(m, messages, progress, reached);
+    else grid_triangles(m, messages, progress != nullptr, reached);
     reached(80);
     CALC_TRI_AREA(m);
     CHECK_MESH_AREA(m);
@@ -142,35 +148,25 @@ void mesh_checked(Model& m, const std::string& mesh_size_text, double size, Mess
     GEN_USER_DEFINE_SECTION(m);
     GEN_FIB_MAT(m);
     CALC_AREA_RATIO(m);
+    stamp_mesh(m, m);
     reached(100);
 }
 
-// mesh_section on the section itself: what a cancel interrupts is left half
-// done.
-void mesh_in_place(Model& m, const std::string& mesh_size_text, Messages& messages, const MeshProgress& progress) {
+// mesh_section on the section itself: what a refusal or a cancel
+// interrupts is left half done.
+void mesh_in_place(Model& m, const std::string& mesh_size_text, Messages& messages, Progress* progress) {
     const double size = parse_mesh_size(mesh_size_text);
     // Every fibre takes its material from a grade choice; none may be left
     // without a stress law.
     if (const std::string missing = missing_grade_entry(m); !missing.empty()) throw MeshRefused(missing);
     if (const std::string far = untriangulable_vertex(m); !far.empty()) throw MeshRefused(far);
-    // The estimate needs this section's extents; a refusal puts the earlier
-    // ones back, so that it changes nothing.
-    const double earlier[] = {m.XMIN, m.XMAX, m.YMIN, m.YMAX, m.STEEL_CX, m.STEEL_CY};
     CALC_SECTION_EXTENTS(m);
     const double nodes = planned_node_count(m, size);
-    if (!(nodes <= kMaxMeshNodes)) {
-        const std::string refusal = "Mesh Size " + trim(mesh_size_text) + " would make about " +
-                                    format_code("%0.2E", 2.0 * nodes) + " fibres, more than " +
-                                    format_int(static_cast<long long>(2 * kMaxMeshNodes)) +
-                                    "; the smallest Mesh Size for this section is " + smallest_mesh_size(m, size);
-        m.XMIN = earlier[0];
-        m.XMAX = earlier[1];
-        m.YMIN = earlier[2];
-        m.YMAX = earlier[3];
-        m.STEEL_CX = earlier[4];
-        m.STEEL_CY = earlier[5];
-        throw MeshSizeError(refusal);
-    }
+    if (!(nodes <= kMaxMeshNodes))
+        throw MeshSizeError("Mesh Size " + trim(mesh_size_text) + " would make about " +
+                            format_code("%0.2E", 2.0 * nodes) + " fibres, more than " +
+                            format_int(static_cast<long long>(2 * kMaxMeshNodes)) +
+                            "; the smallest Mesh Size for this section is " + smallest_mesh_size(m, size));
     mesh_checked(m, mesh_size_text, size, messages, progress);
 }
 
@@ -182,16 +178,18 @@ double parse_mesh_size(const std::string& text) {
     return size;
 }
 
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, const MeshProgress& progress) {
-    if (!progress && m.MESHER == Mesher::kGrid) {
-        mesh_in_place(m, mesh_size_text, messages, progress);
-        return;
-    }
-    // A cancelled mesh, or a conforming one that outgrows the fibre limit,
-    // must leave the section as it was: mesh a copy.
-    Model work = m;
+Model meshed_section(const Model& m, const std::string& mesh_size_text, Messages& messages, Progress* progress) {
+    // The old mesh is not copied: the copy gets a mesh of its own.
+    Model work;
+    static_cast<SectionData&>(work) = m;
+    static_cast<Settings&>(work) = m;
+    static_cast<ViewState&>(work) = m;
     mesh_in_place(work, mesh_size_text, messages, progress);
-    m = std::move(work);
+    return work;
+}
+
+void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, Progress* progress) {
+    m = meshed_section(m, mesh_size_text, messages, progress);
 }
 
 }  // namespace nuv

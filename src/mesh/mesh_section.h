@@ -2,9 +2,9 @@
 // "Fiber Section Mesh": the whole road from the section geometry to fibres,
 // control points, fibre materials and area ratios.
 
-#include <functional>
 #include <string>
 
+#include "common/progress.h"
 #include "common/user_error.h"
 #include "model/model.h"
 #include "platform/messages.h"
@@ -23,14 +23,11 @@ public:
     using MeshRefused::MeshRefused;
 };
 
-// A mesh stopped by its progress callback.
-class MeshCancelled : public UserError {
+// A mesh stopped through its progress.
+class MeshCancelled : public Cancelled {
 public:
-    MeshCancelled() : UserError("Meshing cancelled; the previous mesh is kept.") {}
+    MeshCancelled() : Cancelled("Meshing cancelled; the previous mesh is kept.") {}
 };
-
-// Receives how far a mesh has come, 0 to 100; false stops it.
-using MeshProgress = std::function<bool(int percent)>;
 
 // The typed mesh size as a number. Throws ConversionError when the text is
 // not a number and MeshSizeError when it is zero or negative.
@@ -47,9 +44,15 @@ double parse_mesh_size(const std::string& text);
 // mesher, whose count shows only as it refines, is refused in the same way
 // when it passes the limit. Warnings of the triangulator go to `messages`.
 //
-// `progress`, when set, hears how far the mesh has come (0 to 100, rising);
-// when it answers false the mesh stops with MeshCancelled and the section
-// keeps its previous mesh.
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, const MeshProgress& progress = {});
+// `progress`, when given, hears how far the mesh has come (0 to 100,
+// rising); a cancel stops the mesh with MeshCancelled and the section keeps
+// its previous mesh. Every refusal leaves the model as it was.
+void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, Progress* progress = nullptr);
+
+// mesh_section on a copy: `m` is only read, so it may be drawn while the
+// mesh is cut on another thread. The copy holds the section, the settings,
+// the view and the new mesh.
+Model meshed_section(const Model& m, const std::string& mesh_size_text, Messages& messages,
+                     Progress* progress = nullptr);
 
 }  // namespace nuv

@@ -4,6 +4,7 @@
 
 #include "common/format.h"
 #include "common/parse.h"
+#include "model/mesh_revision.h"
 
 namespace nuv {
 
@@ -133,6 +134,7 @@ TMAT& material_entry(Model& m, MaterialTable table, int index) {
 }
 
 std::string modify_material(Model& m, MaterialTable table, int index, const MaterialEdit& edit) {
+    const bool mesh_was_current = m.NFIB > 0 && !mesh_is_stale(m, m);
     TMAT& mat = material_entry(m, table, index);
     std::string derived_text = edit.box4;
     if (table == MaterialTable::Steel) {
@@ -150,6 +152,12 @@ std::string modify_material(Model& m, MaterialTable table, int index, const Mate
     mat.RV = edit.red;
     mat.GV = edit.green;
     mat.BV = edit.blue;
+    // The fibres keep their cut; only their stress-law constants follow the
+    // table, so a fine mesh need not be cut again for a new strength.
+    if (mesh_was_current) {
+        GEN_FIB_MAT(m);
+        stamp_mesh(m, m);
+    }
     return derived_text;
 }
 

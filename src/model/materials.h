@@ -43,6 +43,7 @@ struct MaterialEdit {
 // Stores the edit into entry `index` of `table`, converting the boxes in the
 // editor's order; a box that does not convert throws ConversionError and the
 // fields stored before it keep their new values. NAME and FCU never change.
+// A mesh that was current takes the new constants and stays current.
 // Returns the text the derived box shows afterwards (FY x RF as "%0.3F" for
 // steel; the unchanged EPS_0 text for concrete).
 std::string modify_material(Model& m, MaterialTable table, int index, const MaterialEdit& edit);

@@ -2,10 +2,10 @@
 
 namespace nuv {
 
-std::string mesher_key(Mesher mesher) { return mesher == Mesher::kConforming ? "conforming" : "spec"; }
+std::string mesher_key(Mesher mesher) { return mesher == Mesher::kConforming ? "conforming" : "grid"; }
 
 std::optional<Mesher> mesher_from_key(const std::string& key) {
-    if (key == "spec") return Mesher::kGrid;
+    if (key == "grid") return Mesher::kGrid;
     if (key == "conforming") return Mesher::kConforming;
     return std::nullopt;
 }

@@ -12,7 +12,7 @@ namespace nuv {
 // conforming to every polygon edge, so each kind keeps its exact area.
 enum class Mesher { kGrid, kConforming };
 
-// "spec" or "conforming".
+// "grid" or "conforming".
 std::string mesher_key(Mesher mesher);
 
 // The mesher of a key; nothing for any other text.

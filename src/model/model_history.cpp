@@ -13,8 +13,7 @@ ModelHistory::Step ModelHistory::make_step(const std::string& label, SectionStat
 
 bool ModelHistory::record(const Model& m, const std::string& label) {
     if (same_section(m, current_)) {
-        current_.model.SEL_BAR = m.SEL_BAR;
-        current_.model.SEL_MESH = m.SEL_MESH;
+        current_.SEL_BAR = m.SEL_BAR;
         return false;
     }
     for (const Step& s : redo_) bytes_ -= s.bytes;

@@ -1,8 +1,8 @@
 #pragma once
 // The undo history of the section: after each command the model is compared
 // with the state it had after the last step, and a change becomes a step
-// named after the command. Undo and redo put whole states back; the view
-// stays where it is.
+// named after the command. Undo and redo put the section back; the mesh,
+// the view and the settings stay where they are.
 
 #include <cstddef>
 #include <deque>

@@ -32,7 +32,7 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked = false);
 // All or nothing: a number that does not convert, an index outside the table
 // its count line sized, a line before its count line, a negative count or
 // one above a million, a grade choice outside its list, a mesher other than
-// "spec" or "conforming" or a line of more than kMaxFields fields throws
+// "grid" or "conforming" or a line of more than kMaxFields fields throws
 // LineError and leaves the model unchanged.
 void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA);
 
@@ -43,5 +43,12 @@ void GET_PARA(int& RS, int& RE, const TextLines& DATA, const std::string& RSTR, 
 // File wrappers: FileError when the file cannot be read or written.
 void save_section_file(const Model& m, const std::string& path);
 void load_section_file(Model& m, const std::string& path);
+
+// Open Section: the model becomes exactly the file's section. What the file
+// does not hold takes its start-up value (a file without loads has none),
+// the mesh and the picks go; the settings and the view stay. A file that
+// is refused leaves the model as it was.
+void open_section_lines(Model& m, const TextLines& DATA);
+void open_section_file(Model& m, const std::string& path);
 
 }  // namespace nuv

@@ -167,7 +167,7 @@ private:
 
     static Mesher mesher(const DataLine& line) {
         const std::optional<Mesher> chosen = mesher_from_key(line.text(2));
-        if (!chosen) line.fail("MESHER must be spec or conforming, not '" + line.text(2) + "'");
+        if (!chosen) line.fail("MESHER must be grid or conforming, not '" + line.text(2) + "'");
         return *chosen;
     }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The part of the model an edit of the section can change, kept apart from
-// the view and the pointer: what the section file holds (at full precision),
-// the mesh, the fibres, the derived values that go with them and the picks.
-// The undo history keeps one per step.
+// What an undo step keeps: the section part of the model (what the section
+// file holds, at full precision) and the bar picks. The mesh is never
+// copied: after an undo it is current again exactly when the section is
+// back to what it was cut from (model/mesh_revision.h).
 
 #include <cstddef>
 
@@ -10,22 +10,19 @@
 
 namespace nuv {
 
-// A copy of the whole model: what restoring it puts back is everything but
-// the view, the pointer, the settings and the display choices, so a member
-// added to the section is kept without being listed here.
 struct SectionState {
-    Model model;
+    SectionData section;
+    Selection SEL_BAR;
 };
 
 SectionState capture_section(const Model& m);
-// Puts the state back into the model; the view, the pointer mode, the
-// settings and the display choices stay as they are.
+// Puts the section and its bar picks back; the mesh, the fibre picks, the
+// view, the pointer mode and the settings stay as they are.
 void restore_section(Model& m, const SectionState& s);
 
-// True when the model holds the state's section: the same file contents,
-// mesh and fibres. What an analysis or a check writes back (fibre strains
-// and stresses, load fractions, the critical combination), the derived
-// values and the picks do not count: they change without an edit.
+// True when the model holds the state's section. What a check writes back
+// (load fractions, the critical combination) and the values derived from
+// the geometry do not count: they change without an edit.
 bool same_section(const Model& m, const SectionState& s);
 
 // The bytes the state keeps, estimated from the sizes of its lists.

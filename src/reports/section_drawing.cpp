@@ -1,9 +1,14 @@
 #include "reports/section_drawing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "common/format.h"
 #include "model/materials.h"
+#include "model/mesh_revision.h"
+#include "reports/fibre_raster.h"
 #include "view/view_transform.h"
 
 namespace nuv {
@@ -23,6 +28,7 @@ struct Painter {
     const Model& m;
     Canvas& c;
     Viewport view;
+    bool stale_mesh = mesh_is_stale(m, m);
 
     bool flag(DisplayFlag f) const { return m.DISP_FLAG[f]; }
 
@@ -50,6 +56,7 @@ struct Painter {
     }
 
     Color fibre_colour(const TFIB& f) const {
+        if (stale_mesh) return colors::kStaleFibre;
         if (m.MESH_COLOR_MODE == 1) {
             if (const TMAT* mat = fibre_material(m, f)) return {mat->RV, mat->GV, mat->BV};
         }
@@ -68,21 +75,86 @@ struct Painter {
         c.text_out(10, 35, "NUV-Section");
         c.set_font({"Comic Sans MS", 8, false, colors::kBlack});
         c.text_out(10, 80, m.DESIGN_CODE == 1 ? "BS-8110" : "HK-COP-2013");
+        if (stale_mesh) {
+            c.set_font({"Arial", 9, true, colors::kRed});
+            c.text_out(10, 100, kStaleMeshNote);
+        }
         c.set_font({"Arial", 8, false, colors::kBlack});
         c.set_brush({colors::kWhite, BrushStyle::Solid});
     }
 
-    void fibres() {
-        if (flag(kShowFibreMesh)) {
-            c.set_pen({colors::kMeshLine, 1, PenStyle::Solid, PenMode::Copy});
-            for (int i = 1; i <= m.NFIB; ++i) {
-                const TFIB& f = m.FIB[i];
-                if (f.SHAPE != kShapeTriangle) continue;
-                c.set_brush({fibre_colour(f), BrushStyle::Solid});
-                triangle(f);
-            }
+    // Below this mean area on screen (px²) a triangle is drawn as the
+    // pixels it covers: its outline would hide its fill anyway.
+    static constexpr double kTinyTriangle = 4.0;
+
+    bool tiny_triangles() const {
+        double twice_area = 0.0;
+        int count = 0;
+        for (int i = 1; i <= m.NFIB; ++i) {
+            const TFIB& f = m.FIB[i];
+            if (f.SHAPE != kShapeTriangle) continue;
+            twice_area += std::abs((f.POS[2].X - f.POS[1].X) * (f.POS[3].Y - f.POS[1].Y) -
+                                   (f.POS[2].Y - f.POS[1].Y) * (f.POS[3].X - f.POS[1].X));
+            ++count;
         }
-        if (flag(kShowFibreCentres)) {
+        return count > 0 && twice_area / (2.0 * count) * m.VIEW_SCALE * m.VIEW_SCALE < kTinyTriangle;
+    }
+
+    // A triangle wholly beyond one side of the surface draws nothing.
+    bool off_surface(const Point& a, const Point& b, const Point& d) const {
+        return (a.x < 0 && b.x < 0 && d.x < 0) || (a.y < 0 && b.y < 0 && d.y < 0) ||
+               (a.x > view.width && b.x > view.width && d.x > view.width) ||
+               (a.y > view.height && b.y > view.height && d.y > view.height);
+    }
+
+    void triangle_polygons() {
+        c.set_pen({stale_mesh ? colors::kStaleMeshLine : colors::kMeshLine, 1, PenStyle::Solid, PenMode::Copy});
+        for (int i = 1; i <= m.NFIB; ++i) {
+            const TFIB& f = m.FIB[i];
+            if (f.SHAPE != kShapeTriangle) continue;
+            const Point a = fibre_to_screen(m, view, f.POS[1].X, f.POS[1].Y);
+            const Point b = fibre_to_screen(m, view, f.POS[2].X, f.POS[2].Y);
+            const Point d = fibre_to_screen(m, view, f.POS[3].X, f.POS[3].Y);
+            if (off_surface(a, b, d)) continue;
+            c.set_brush({fibre_colour(f), BrushStyle::Solid});
+            c.polygon({a, b, d});
+        }
+    }
+
+    // Every triangle in `colour`, or in its own colour when none is given.
+    void triangle_pixels(const Color* colour) {
+        FibreRaster raster(view.width, view.height);
+        std::vector<Color> palette{colors::kWhite};
+        const auto index_of = [&palette](const Color& wanted) {
+            const auto it = std::find(palette.begin() + 1, palette.end(), wanted);
+            if (it != palette.end()) return static_cast<std::uint8_t>(it - palette.begin());
+            if (palette.size() == 256) return std::uint8_t{1};  // more colours than any library holds
+            palette.push_back(wanted);
+            return static_cast<std::uint8_t>(palette.size() - 1);
+        };
+        const double x0 = view.width / 2.0, y0 = view.height / 2.0, scale = m.VIEW_SCALE;
+        const auto sx = [&](double x) { return x0 + (x - m.VIEW_X0) * scale; };
+        const auto sy = [&](double y) { return y0 - (y - m.VIEW_Y0) * scale; };
+        for (int i = 1; i <= m.NFIB; ++i) {
+            const TFIB& f = m.FIB[i];
+            if (f.SHAPE != kShapeTriangle) continue;
+            raster.fill_triangle(sx(f.POS[1].X), sy(f.POS[1].Y), sx(f.POS[2].X), sy(f.POS[2].Y), sx(f.POS[3].X),
+                                 sy(f.POS[3].Y), index_of(colour ? *colour : fibre_colour(f)));
+        }
+        raster.draw(c, palette);
+    }
+
+    void fibres() {
+        const bool tiny = tiny_triangles();
+        const bool centres = flag(kShowFibreCentres) && !stale_mesh;
+        if (tiny) {
+            // Centre dots larger than their triangles cover them all.
+            if (centres) triangle_pixels(&colors::kYellow);
+            else if (flag(kShowFibreMesh)) triangle_pixels(nullptr);
+            return;
+        }
+        if (flag(kShowFibreMesh)) triangle_polygons();
+        if (centres) {
             use(colors::kYellow, 1, PenStyle::Solid, {colors::kYellow, BrushStyle::Solid});
             for (int i = 1; i <= m.NFIB; ++i) {
                 const TFIB& f = m.FIB[i];
@@ -106,7 +178,8 @@ struct Painter {
     }
 
     void bar_fibres() {
-        use(colors::kBlack, 1, PenStyle::Solid, {colors::kRed, BrushStyle::Solid});
+        if (stale_mesh) use(colors::kStaleMeshLine, 1, PenStyle::Solid, {colors::kStaleFibre, BrushStyle::Solid});
+        else use(colors::kBlack, 1, PenStyle::Solid, {colors::kRed, BrushStyle::Solid});
         for (int i = 1; i <= m.NFIB; ++i) {
             const TFIB& f = m.FIB[i];
             if (f.SHAPE == kShapeBar) circle(fibre_to_screen(m, view, f.X, f.Y), length_to_pixels(m, f.DB / 2.0));

@@ -42,7 +42,8 @@ AnalysisWindow::AnalysisWindow(const WindowContext& context, QWidget* owner)
       model_(context.model),
       results_(context.results),
       dialogs_(context.dialogs),
-      printer_(context.printer) {
+      printer_(context.printer),
+      current_mesh_(context.current_mesh) {
     setObjectName(names::kAnalysisWindow);
     setWindowTitle("P-M/Myy-Mzz Curve Analysis");
 
@@ -147,6 +148,7 @@ void AnalysisWindow::show_text(TextLines lines) {
 
 void AnalysisWindow::run_pm_analysis() {
     run_guarded_command(dialogs_, messages_, [this] {
+        current_mesh_(messages_);
         results_.pm = run_pm_analysis_command(model_, ws_, pm_direction(), text_of(moment_angle_), messages_);
         if (!results_.pm->finite()) messages_.message(kNonFiniteCurveMessage);
         show_text(GEN_PM_CURVE_TEXT(*results_.pm));
@@ -159,6 +161,7 @@ void AnalysisWindow::run_pm_analysis() {
 
 void AnalysisWindow::run_mm_analysis() {
     run_guarded_command(dialogs_, messages_, [this] {
+        current_mesh_(messages_);
         results_.mm = run_mm_analysis_command(model_, ws_, text_of(axial_force_), messages_);
         if (!results_.mm->finite()) messages_.message(kNonFiniteCurveMessage);
         show_text(GEN_MM_CURVE_TEXT(*results_.mm));
@@ -177,6 +180,7 @@ ReportInputs AnalysisWindow::report_inputs() const {
 // opened: a box that is not a number stops it with no file written.
 void AnalysisWindow::print_figure_report() {
     run_guarded_command(dialogs_, messages_, [this] {
+        current_mesh_(messages_);
         const FigureReport report = prepare_figure_report(model_, ws_, report_inputs(), messages_, results_);
         show_text(report.data_sheet);
         print_report(dialogs_, printer_, [&](PrintJob& job) { nuv::print_figure_report(job, model_, report); });
@@ -185,6 +189,7 @@ void AnalysisWindow::print_figure_report() {
 
 void AnalysisWindow::print_text_report() {
     run_guarded_command(dialogs_, messages_, [this] {
+        current_mesh_(messages_);
         const TextReport report = prepare_text_report(model_, ws_, report_inputs(), messages_, results_);
         print_report(dialogs_, printer_, [&](PrintJob& job) { nuv::print_text_report(job, report); });
     });
@@ -192,6 +197,7 @@ void AnalysisWindow::print_text_report() {
 
 void AnalysisWindow::print_section_data() {
     run_guarded_command(dialogs_, messages_, [this] {
+        current_mesh_(messages_);
         show_text(GEN_SECTION_SUMMARY(model_));
         print_report(dialogs_, printer_, [this](PrintJob& job) { print_section_summary(job, ANALYSIS_LINES_); });
     });

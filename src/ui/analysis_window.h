@@ -65,6 +65,7 @@ private:
     UserDialogs& dialogs_;
     const PrinterSetting& printer_;
     DeferredMessages messages_;
+    std::function<void(Messages&)> current_mesh_;
     AnalysisWorkingSet ws_;
     TextLines ANALYSIS_LINES_;
 

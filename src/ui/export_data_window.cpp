@@ -57,7 +57,8 @@ ExportDataWindow::ExportDataWindow(const WindowContext& context, std::function<T
       model_(context.model),
       results_(context.results),
       dialogs_(context.dialogs),
-      typed_(std::move(typed)) {
+      typed_(std::move(typed)),
+      current_mesh_(context.current_mesh) {
     setObjectName(names::kExportDataWindow);
     setWindowTitle("Export Data");
 
@@ -113,7 +114,12 @@ ExportDataWindow::ExportDataWindow(const WindowContext& context, std::function<T
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void ExportDataWindow::run(const std::function<void()>& command) { run_guarded_command(dialogs_, messages_, command); }
+void ExportDataWindow::run(const std::function<void()>& command) {
+    run_guarded_command(dialogs_, messages_, [this, &command] {
+        current_mesh_(messages_);
+        command();
+    });
+}
 
 int ExportDataWindow::selected_index() const {
     const QList<QTreeWidgetItem*> items = tree_->selectedItems();

@@ -45,6 +45,7 @@ private:
     UserDialogs& dialogs_;
     std::function<TableInputs()> typed_;
     DeferredMessages messages_;
+    std::function<void(Messages&)> current_mesh_;
     AnalysisWorkingSet ws_;
     DataTable shown_ = cleared_table();
 

@@ -43,7 +43,8 @@ LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
       results_(context.results),
       dialogs_(context.dialogs),
       printer_(context.printer),
-      record_(context.record) {
+      record_(context.record),
+      current_mesh_(context.current_mesh) {
     setObjectName(names::kLoadWindow);
     setWindowTitle("Import Column internal Force");
 
@@ -189,6 +190,7 @@ void LoadDialog::show_progress(int percent) {
 
 void LoadDialog::check_member() {
     run_guarded_command(dialogs_, messages_, [this] {
+        current_mesh_(messages_);
         const CheckMinima minima =
             read_check_minima(text_of(p_min_), text_of(mx_min_), text_of(my_min_));
         auto outcome = nuv::check_member(model_, ws_, minima, messages_, [this](int p) { show_progress(p); });

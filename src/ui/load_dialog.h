@@ -54,6 +54,7 @@ private:
     const PrinterSetting& printer_;
     std::function<void(const std::string&)> record_;
     DeferredMessages messages_;
+    std::function<void(Messages&)> current_mesh_;
     AnalysisWorkingSet ws_;
 
     QLineEdit* count_ = nullptr;

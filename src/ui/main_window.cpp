@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "model/mesh_revision.h"
+#include "reports/section_drawing.h"
 #include "ui/command_failure.h"
 #include "ui/command_panel.h"
 #include "ui/icons.h"
@@ -133,7 +135,10 @@ MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, const SessionPl
                                                       fit_view();
                                                       redraw();
                                                   },
-                                                                                        [this] { redraw(); }, record});
+                                                                                        [this] { redraw(); }, record,
+                                                                                        [this](Messages& messages) {
+                                                                                            mesh_current(messages);
+                                                                                        }});
     qApp->installEventFilter(this);
     start_session();
     redraw();
@@ -168,6 +173,7 @@ void MainWindow::build_layout() {
     status2_->add_panel("", 200);
     status2_->add_panel("Timer", 50);
     status2_->add_panel("", 50);
+    status2_->add_panel("", 260);  // the mesh's state, when it is not the section's
     status1_ = new PanelStatusBar(names::kModeStatusBar);
     const std::pair<const char*, int> panels[] = {{"Operation", 100},    {"None", 150},         {"Num of Fibers", 100},
                                                   {"0", 50},             {"Points of Poly", 100}, {"0", 50},
@@ -279,6 +285,7 @@ void MainWindow::redraw() {
     status1_->set_panel_text(7, QString::number(model_.NBAR));
     status1_->set_panel_text(9, QString::number(model_.SEL_BAR.count));
     status1_->set_panel_text(11, QString::number(model_.NSTEELSEC));
+    status2_->set_panel_text(kMeshStatePanel, mesh_is_stale(model_, model_) ? kStaleMeshNote : "");
     refresh_caption();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "loads/analysis_results.h"
+#include "mesh/mesh_section.h"
 #include "model/model.h"
 #include "model/model_history.h"
 #include "model/saved_state.h"
@@ -48,6 +49,8 @@ public:
     SectionView* view() const { return view_; }
     CommandPanel* panel() const { return panel_; }
     const SecondaryWindows& windows() const { return *windows_; }
+    // The panel of StatusBar2 that says when the mesh is out of date.
+    static constexpr int kMeshStatePanel = 4;
     // Text of panel `index` of StatusBar1 (bar 1) or StatusBar2 (bar 2).
     QString status_text(int bar, int index) const;
 
@@ -76,6 +79,10 @@ public:
     // after the unsaved-changes question.
     void open_section(const QString& path);
     bool has_unsaved_changes() const { return saved_.changed(model_); }
+    // Before a command that reads fibres: when the section changed since it
+    // was meshed, meshes it again as "Fiber Section Mesh" does, with a note
+    // in `messages`.
+    void mesh_current(Messages& messages);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +100,7 @@ private:
     void register_file_commands();
     void register_cad_commands();
     void set_mode(int operation, const QString& text);
+    void mesh_in_background(Messages& messages);
     void show_window(const QString& name);
     void build_edit_menu();
     // Names the undo step of the command being run; an empty label keeps

@@ -93,7 +93,10 @@ void MainWindow::register_commands() {
     c[kAssignMeshMaterialButton] = shows(kMeshMaterialWindow);
 
     // Tool bar.
-    c[kXtractTool] = [this] { EXPORT_XTARCT_FILE(model_, dialogs_); };
+    c[kXtractTool] = [this] {
+        mesh_current(messages_);
+        EXPORT_XTARCT_FILE(model_, dialogs_);
+    };
     c[kBuildCompositeTool] = shows(kCompositeSectionWindow);
     c[kGeneralSettingTool] = shows(kGeneralSettingWindow);
     c[kMaterialTool] = shows(kMaterialWindow);

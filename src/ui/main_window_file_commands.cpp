@@ -1,22 +1,19 @@
 // The commands that replace the section or its fibres as a whole: New, Open
 // and Save Section, and "Fiber Section Mesh".
 
-#include <QProgressDialog>
+#include <optional>
 
 #include "mesh/mesh_area_check.h"
 #include "mesh/mesh_section.h"
+#include "model/mesh_revision.h"
 #include "model/properties.h"
+#include "ui/background_command.h"
 #include "ui/command_panel.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
 #include "ui/section_view.h"
 
 namespace nuv {
-
-namespace {
-// Quick meshes finish before the progress dialog would show.
-constexpr int kProgressDelayMs = 400;
-}  // namespace
 
 void MainWindow::register_file_commands() {
     // Unsaved changes are asked about instead of the confirmation, so that
@@ -42,24 +39,34 @@ void MainWindow::register_file_commands() {
         if (path) save_section_to(*path);
     };
     commands_[names::kMeshButton] = [this] {
-        // Fine meshes take seconds: they show how far they are and can be
-        // stopped, keeping the previous mesh.
-        QProgressDialog progress("Meshing the section...", "Cancel", 0, 100, this);
-        progress.setObjectName(names::kMeshProgressDialog);
-        progress.setWindowTitle("Fiber Section Mesh");
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(kProgressDelayMs);
-        mesh_section(model_, model_.MESH_SIZE_TEXT, messages_, [&progress](int percent) {
-            progress.setValue(percent);  // a modal dialog takes the clicks here
-            return !progress.wasCanceled();
-        });
+        mesh_in_background(messages_);
         // Thin plates lost to a coarse mesh would pass unseen into every
         // result.
         if (const std::string warning = fibre_area_warning(model_); !warning.empty()) messages_.message(warning);
-        fit_view();
-        redraw();
-        panel_->show_properties(model_);
     };
+}
+
+// Fine meshes take seconds: the section is cut on another thread, from a
+// copy, while the window shows how far it is; a cancel keeps the previous
+// mesh.
+void MainWindow::mesh_in_background(Messages& messages) {
+    std::optional<Model> meshed;
+    RecordingMessages heard;
+    run_in_background(this, names::kMeshProgressDialog, "Fiber Section Mesh", "Meshing the section...",
+                      [&](Progress& progress) {
+                          meshed = meshed_section(model_, model_.MESH_SIZE_TEXT, heard, &progress);
+                      });
+    for (const std::string& text : heard.texts) messages.message(text);
+    model_ = std::move(*meshed);
+    fit_view();
+    redraw();
+    panel_->show_properties(model_);
+}
+
+void MainWindow::mesh_current(Messages& messages) {
+    if (!mesh_is_stale(model_, model_)) return;
+    mesh_in_background(messages);
+    messages.message(meshed_again_note(model_, model_));
 }
 
 }  // namespace nuv

@@ -55,7 +55,7 @@ void MainWindow::offer_recovery() {
             remove_recovery_file();
             return;
         }
-        LOAD_NUV_SEC_DATA(model_, recovery.section);
+        open_section_lines(model_, recovery.section);
         saved_.mark_unsaved(recovery.original_path);
         fit_view();
         panel_->show_choices(model_);

@@ -92,7 +92,7 @@ void MainWindow::save_section_to(const std::string& path) {
 // A file that cannot be read or is refused leaves the model, the drawing
 // and the file the section belongs to as they were.
 void MainWindow::read_section_from(const std::string& path) {
-    load_section_file(model_, path);
+    open_section_file(model_, path);
     saved_.mark_saved(model_, absolute(path));
     remember(path);
     remove_recovery_file();

@@ -33,7 +33,8 @@ QRadioButton* radio(const char* name, const char* caption, QLayout* layout) {
 }  // namespace
 
 MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidget* owner)
-    : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs) {
+    : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs),
+      current_mesh_(context.current_mesh) {
     setObjectName(names::kMomentCurvatureWindow);
     setWindowTitle("Section M-Phi Analysis");
 
@@ -89,6 +90,7 @@ MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidg
 
 void MomentCurvatureWindow::run_m_phi_analysis() {
     run_guarded_command(dialogs_, messages_, [this] {
+        current_mesh_(messages_);
         const MPhiSettings settings = read_m_phi_settings(
             about_y_->isChecked() ? MPhiAxis::kAboutY : MPhiAxis::kAboutX, negative_->isChecked(),
             text_of(axial_force_), text_of(max_strain_), text_of(steps_));

@@ -33,6 +33,7 @@ private:
     AnalysisResults& results_;
     UserDialogs& dialogs_;
     DeferredMessages messages_;
+    std::function<void(Messages&)> current_mesh_;
     AnalysisWorkingSet ws_;
 
     QRadioButton* about_y_ = nullptr;

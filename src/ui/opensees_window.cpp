@@ -9,6 +9,7 @@
 #include "ui/form_parts.h"
 #include "ui/object_names.h"
 #include "ui/text_output.h"
+#include "ui/window_command.h"
 
 namespace nuv {
 
@@ -33,7 +34,8 @@ QPlainTextEdit* make_tcl_box() {
 }  // namespace
 
 OpenSeesWindow::OpenSeesWindow(const WindowContext& context, QWidget* owner)
-    : QWidget(owner, Qt::Window), model_(context.model), dialogs_(context.dialogs) {
+    : QWidget(owner, Qt::Window), model_(context.model), dialogs_(context.dialogs),
+      current_mesh_(context.current_mesh) {
     setObjectName(names::kOpenSeesWindow);
     setWindowTitle("Gen OpenSEES Tcl");
 
@@ -58,7 +60,8 @@ OpenSeesWindow::OpenSeesWindow(const WindowContext& context, QWidget* owner)
 
 // A refused section leaves the text as it was.
 void OpenSeesWindow::generate() {
-    run_window_command(dialogs_, [this] {
+    run_guarded_command(dialogs_, messages_, [this] {
+        current_mesh_(messages_);
         show_lines(text_, opensees_section_lines(model_));
     });
 }

@@ -7,6 +7,7 @@
 
 #include "model/model.h"
 #include "platform/user_dialogs.h"
+#include "ui/deferred_messages.h"
 #include "ui/window_context.h"
 
 class QPlainTextEdit;
@@ -24,6 +25,8 @@ private:
 
     const Model& model_;
     UserDialogs& dialogs_;
+    DeferredMessages messages_;
+    std::function<void(Messages&)> current_mesh_;
     QPlainTextEdit* text_ = nullptr;
 };
 

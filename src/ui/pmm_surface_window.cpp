@@ -53,7 +53,8 @@ std::optional<PmmPointerButton> pointer_button(Qt::MouseButton button) {
 }  // namespace
 
 PmmSurfaceWindow::PmmSurfaceWindow(const WindowContext& context, QWidget* owner)
-    : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs) {
+    : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs),
+      current_mesh_(context.current_mesh) {
     setObjectName(names::kPmmSurfaceWindow);
     setWindowTitle("Gen PMM Surface");
 
@@ -145,6 +146,7 @@ PmmSurfaceWindow::PmmSurfaceWindow(const WindowContext& context, QWidget* owner)
 }
 
 void PmmSurfaceWindow::run() {
+    current_mesh_(messages_);
     {
         const BusyCursor busy;
         results_.pmm = run_pmm_surface(model_, ws_, messages_, [this](int p) { show_progress(p); });

@@ -49,6 +49,7 @@ private:
     AnalysisResults& results_;
     UserDialogs& dialogs_;
     DeferredMessages messages_;
+    std::function<void(Messages&)> current_mesh_;
     AnalysisWorkingSet ws_;
 
     PmmScene scene_;

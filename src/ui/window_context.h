@@ -9,6 +9,7 @@
 
 #include "loads/analysis_results.h"
 #include "model/model.h"
+#include "platform/messages.h"
 #include "platform/user_dialogs.h"
 #include "ui/report_printing.h"
 
@@ -26,6 +27,9 @@ struct WindowContext {
     // Called with no label before the command, it takes the picks it starts
     // from.
     std::function<void(const std::string& label)> record;
+    // Before a command that reads fibres: a mesh cut from an earlier state
+    // of the section is cut again, with a note in the messages given.
+    std::function<void(Messages&)> current_mesh;
 };
 
 // Runs a window's command; a failure (a box that is not a number, a value

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/materials.h"
+#include "model/mesh_revision.h"
 #include "model/model.h"
 
 namespace nuv::test {
@@ -20,6 +21,7 @@ inline void add_fibre(Model& m, double x, double y, double area, int ty, int mat
     f.SHAPE = db > 0.0 ? kShapeBar : kShapeTriangle;
     m.FIB.push_back(f);
     m.NFIB = static_cast<int>(m.FIB.size()) - 1;
+    stamp_mesh(m, m);  // these fibres are the section's own
 }
 
 // A b × h rectangle centred on (x0, y0) cut into nx × ny cells of kind ty.
@@ -51,6 +53,7 @@ inline void add_corners(Model& m, double b, double h) {
 inline void set_outline(Model& m, bool concrete) {
     resize_polygon(m.CONC_POLY, concrete ? 4 : 0);
     m.SEC_KIND = concrete ? 1 : 2;
+    stamp_mesh(m, m);
 }
 
 // 400 × 600 column of C40 core concrete (12 × 12 cells) with a 50 mm cover

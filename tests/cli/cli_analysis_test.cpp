@@ -44,7 +44,29 @@ TEST(CliAnalysisTest, StepAndMeshOptionsShapeTheTexts) {
     const CliResult pmm = run_ok({"pmm", "default", "--steps-pm", "4"});
     EXPECT_EQ(line_count(pmm.out), 2 + 6 * 10);
     EXPECT_EQ(pmm.out.rfind("PMM_CURVE_DATA\n          P,         MX,         MY,\n", 0), 0u);
-    EXPECT_NE(run_ok({"pm", "default", "--mesh", "50"}).out, run_ok({"pm", "default"}).out);
+    EXPECT_NE(run_ok({"pm", "default", "--mesh-size", "50"}).out, run_ok({"pm", "default"}).out);
+}
+
+// One name for the mesh size on every command; the older spellings mean
+// the same, and giving both is refused rather than one silently winning.
+TEST(CliAnalysisTest, TheMeshSizeHasOneNameAndItsOlderSpellings) {
+    struct Case {
+        std::vector<std::string> canonical, older;
+    } cases[] = {
+        {{"pm", "default", "--mesh-size", "50"}, {"pm", "default", "--mesh", "50"}},
+        {{"mesh", "default", "--mesh-size", "50"}, {"mesh", "default", "--size", "50"}},
+        {{"export", "default", "--format", "xtract", "--mesh-size", "50"},
+         {"export", "default", "--format", "xtract", "--mesh", "50"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run_ok(c.canonical).out, run_ok(c.older).out) << c.older[0];
+        std::vector<std::string> both = c.canonical;
+        both.insert(both.end(), c.older.end() - 2, c.older.end());
+        both.back() = "80";
+        const CliResult r = run_in_process(both);
+        EXPECT_EQ(r.status, cli::kExitUsageError) << c.older[0];
+        EXPECT_NE(r.err.find("give one of them"), std::string::npos) << r.err;
+    }
 }
 
 // The numbers of a text, in order.

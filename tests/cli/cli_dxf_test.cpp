@@ -70,7 +70,7 @@ TEST(CliDxfTest, RefusalsWriteNothing) {
     const std::vector<std::tuple<std::vector<std::string>, int, std::string>> cases = {
         {{"import", "-o", out}, cli::kExitUsageError, "DRAWING.dxf"},
         {{"export", "default", "--format", "dxf", "--mesh", "50", "-o", out}, cli::kExitUsageError,
-         "--mesh does not apply to --format dxf"},
+         "--mesh-size does not apply to --format dxf"},
         {{"import", dir.file("good.dxf"), "--scale", "2", "-o", out}, cli::kExitUsageError, "--scale"},
         {{"import", dir.file("bad.dxf"), "-o", out}, cli::kExitInputError,
          dir.file("bad.dxf") + ": Line " + std::to_string(radius + 1) + ": '12,5' is not a valid"},

@@ -46,7 +46,7 @@ TEST(CliExportTest, RefusalsWriteNothing) {
         {{"export", "default", "--format", "iges", "-o", out}, cli::kExitUsageError, "unknown format 'iges'"},
         {{"export", "--format", "xtract", "-o", out}, cli::kExitUsageError, "SECTION"},
         {{"export", "default", "--format", "xtract", "--mesh", "abc", "-o", out}, cli::kExitInputError,
-         "--mesh: 'abc' is not a valid floating point value"},
+         "--mesh-size: 'abc' is not a valid floating point value"},
         {{"export", dir.file("empty.sec"), "--format", "opensees", "-o", out}, cli::kExitInputError, ""},
     };
     for (const auto& [args, status, message] : cases) {

@@ -77,19 +77,19 @@ TEST(CliMeshTest, TheConformingMesherKeepsThePlatesAreaAndIsKeptBySet) {
     EXPECT_NE(read_bytes(dir.file("kept.sec")).find("MESH_SIZE,100\r\nMESHER,conforming\r\nGEN END\r\n"),
               std::string::npos);
     EXPECT_EQ(run_in_process({"mesh", dir.file("kept.sec")}).out, conforming.out);
-    EXPECT_NE(run_in_process({"mesh", dir.file("kept.sec"), "--mesher", "spec"}).err.find("Structural steel"),
+    EXPECT_NE(run_in_process({"mesh", dir.file("kept.sec"), "--mesher", "grid"}).err.find("Structural steel"),
               std::string::npos);
     const CliResult json = run_in_process({"pm", dir.file("kept.sec"), "--json"});
     ASSERT_EQ(json.status, cli::kExitOk) << json.err;
     EXPECT_NE(json.out.find("\"mesher\": \"conforming\""), std::string::npos);
 }
 
-TEST(CliMeshTest, AMesherOtherThanSpecOrConformingIsAUsageError) {
+TEST(CliMeshTest, AMesherOtherThanGridOrConformingIsAUsageError) {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"mesh", "default", "--mesher", "grid"},
+         {std::vector<std::string>{"mesh", "default", "--mesher", "spec"},
           {"pm", "default", "--mesher", "Conforming"},
           {"export", "default", "--format", "opensees", "--mesher", ""},
-          {"export", "default", "--format", "dxf", "--mesher", "spec"},
+          {"export", "default", "--format", "dxf", "--mesher", "grid"},
           {"set", "default", "--mesher", "exact"}}) {
         const CliResult r = run_in_process(args);
         EXPECT_EQ(r.status, cli::kExitUsageError) << args[0] << ": " << r.err;
@@ -103,7 +103,7 @@ TEST(CliMeshTest, RefusedSizesAndSections) {
     std::ofstream(dir.file("bad.sec")) << "GEN START\nUSE_CONC,99\nGEN END\n";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"mesh", "default", "--size", "0"}, "Mesh Size"},
-        {{"mesh", "default", "--size", "abc"}, "--size: 'abc' is not a valid floating point value"},
+        {{"mesh", "default", "--size", "abc"}, "--mesh-size: 'abc' is not a valid floating point value"},
         {{"mesh", "default", "--size", "0.1"}, "the smallest Mesh Size for this section is 0.90"},
         {{"mesh", dir.file("none.sec")}, "none.sec"},
         {{"mesh", dir.file("bad.sec")}, "bad.sec: Line 2"},

@@ -5,6 +5,7 @@
 #include "analysis/load_fraction.h"
 #include "common/parse.h"
 #include "analysis/fibre_fixtures.h"
+#include "model/mesh_revision.h"
 
 namespace nuv {
 namespace {
@@ -15,6 +16,7 @@ TEST(AnalysisInputsTest, PmCommandRefreshesMaterialsAndSetsTheSectionKind) {
     m.SEC_KIND = 0;
     m.STEEL_MAT[1].FY = 460.0;
     m.STEEL_MAT[1].RF = 0.9;
+    stamp_mesh(m, m);  // as "Modify" leaves a current mesh
     AnalysisWorkingSet ws;
     RecordingMessages msgs;
     const PmCurve c = run_pm_analysis_command(m, ws, PmDirection::kMxx, "not used", msgs);
@@ -31,6 +33,7 @@ TEST(AnalysisInputsTest, PmCommandRefreshesMaterialsAndSetsTheSectionKind) {
 
     // A bad angle stops after the materials were refreshed.
     m.STEEL_MAT[1].RF = 1.0;
+    stamp_mesh(m, m);
     EXPECT_THROW(run_pm_analysis_command(m, ws, PmDirection::kWithAngle, "abc", msgs), ConversionError);
     EXPECT_DOUBLE_EQ(m.FIB[1].FY1, 460.0);
 }

@@ -13,6 +13,7 @@
 #include "exchange/export_fixtures.h"
 #include "exchange/export_refused.h"
 #include "golden.h"
+#include "model/mesh_revision.h"
 
 namespace nuv {
 namespace {
@@ -99,6 +100,7 @@ TEST(OpenSeesTclTest, FibreLinesTakeTheVariableOfTheirKind) {
     set(2, 0, 0.0025, 100, kCoverConcrete);
     set(3, -12.5, 1e6, 1, kStructuralSteel);
     set(4, 999999.7, -0.000123456789, 490.625, kRebar);
+    stamp_mesh(m, m);
     EXPECT_EQ(opensees_section_lines(m),
               (TextLines{"##Section Gen by NUV-SEC", "set Conc1 1", "set Conc2 2", "set Steel1 3", "set Rebar1 4",
                          "section Fiber 1 {", "  fiber -1.50000E+002 2.00000E+001 3.14000E+002 $Conc1",

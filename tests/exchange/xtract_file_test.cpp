@@ -13,6 +13,7 @@
 #include "exchange/export_refused.h"
 #include "exchange/xtract_reader.h"
 #include "golden.h"
+#include "model/mesh_revision.h"
 
 namespace nuv {
 namespace {
@@ -77,6 +78,7 @@ TEST(XtractFileTest, ShapeAndBarLinesKeepTheirExactForm) {
     Model m = test::meshed_default_column();
     m.NBAR = 1;
     m.BAR[1] = {100, -50, 25, 0, 0};
+    stamp_mesh(m, m);
     const TextLines lines = xtract_file_lines(m);
     const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
     EXPECT_TRUE(has("\t\t100.000, -50.000, 490.625, 0, rebar"));
@@ -88,6 +90,7 @@ TEST(XtractFileTest, ShapeAndBarLinesKeepTheirExactForm) {
 
     // Without bars there is no rebar block.
     m.NBAR = 0;
+    stamp_mesh(m, m);
     EXPECT_FALSE(test::read_xtract(xtract_file_lines(m)).has_rebar_block);
 }
 
@@ -111,6 +114,7 @@ TEST(XtractFileTest, RefusedSectionsWriteNothing) {
         for (double bad : {nan, inf}) {
             Model m = test::meshed_default_column();
             spoil(m, bad);
+            stamp_mesh(m, m);  // the value the fibres were cut from
             EXPECT_THROW(write_xtract_file(m, path), NonFiniteValue);
         }
     }

@@ -157,10 +157,8 @@ TEST(MeshRefusalTest, ProgressRisesToAHundredAndACancelKeepsThePreviousMesh) {
         // Fine enough that the node insertion reports on its way.
         std::vector<int> heard;
         Model fine = m;
-        mesh_section(fine, "5", quiet, [&heard](int percent) {
-            heard.push_back(percent);
-            return true;
-        });
+        Progress listened([&heard](int percent) { heard.push_back(percent); });
+        mesh_section(fine, "5", quiet, &listened);
         ASSERT_FALSE(heard.empty());
         EXPECT_EQ(heard.front(), 0);
         EXPECT_EQ(heard.back(), 100);
@@ -173,8 +171,12 @@ TEST(MeshRefusalTest, ProgressRisesToAHundredAndACancelKeepsThePreviousMesh) {
 
         for (int stop_at : {0, 20, 50, 90, 100}) {
             SCOPED_TRACE(stop_at);
-            EXPECT_THROW(mesh_section(m, "5", quiet, [stop_at](int percent) { return percent < stop_at; }),
-                         MeshCancelled);
+            Progress* stopping = nullptr;
+            Progress progress([&stopping, stop_at](int percent) {
+                if (percent >= stop_at) stopping->cancel();
+            });
+            stopping = &progress;
+            EXPECT_THROW(mesh_section(m, "5", quiet, &progress), MeshCancelled);
             EXPECT_EQ(fuzz::dump_model(m), fuzz::dump_model(meshed));
         }
     }

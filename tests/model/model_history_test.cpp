@@ -12,6 +12,7 @@
 #include "loads/force_table.h"
 #include "mesh/mesh_section.h"
 #include "model/materials.h"
+#include "model/mesh_revision.h"
 #include "model/rebar_edits.h"
 #include "model/rebar_tools.h"
 #include "model/section_file.h"
@@ -20,26 +21,11 @@
 namespace nuv {
 namespace {
 
-// The file at full precision, then the mesh and the fibres.
+// The file at full precision: all an undo step keeps.
 std::string section_text(const Model& m) {
     std::string t;
     for (const std::string& line : SAVE_NUV_SEC_DATA(m, true)) t += line + "\n";
-    char buf[160];
-    for (int i = 1; i <= m.NMESHNODE; ++i) {
-        std::snprintf(buf, sizeof buf, "node %.17g %.17g\n", m.MESH_NODE[i].PX, m.MESH_NODE[i].PY);
-        t += buf;
-    }
-    for (int i = 1; i <= m.NSHELL; ++i) {
-        const TSHELL& s = m.SHELL[i];
-        std::snprintf(buf, sizeof buf, "shell %d %d %d %d %d\n", s.P1, s.P2, s.P3, s.MAT, s.MATTY);
-        t += buf;
-    }
-    for (int i = 1; i <= m.NFIB; ++i) {
-        const TFIB& f = m.FIB[i];
-        std::snprintf(buf, sizeof buf, "fib %.17g %.17g %.17g %d %d\n", f.X, f.Y, f.AREA, f.TY, f.MAT);
-        t += buf;
-    }
-    return t + "cfib " + std::to_string(m.NCFIB) + "\n";
+    return t;
 }
 
 struct Command {
@@ -83,7 +69,6 @@ std::vector<Command> editing_session() {
              select_bars(m, {2, 5});
              DELETE_REBARS(m);
          }},
-        {"Delete All Mesh", [](Model& m) { CLEAR_MESH(m); }},
         {"New Section", [](Model& m) { CLEAR_MODEL(m); }},
     };
 }
@@ -240,6 +225,33 @@ TEST(ModelHistoryTest, TheOldestStepsGoWhenEitherLimitIsReached) {
         }
         EXPECT_EQ(m.NBAR, big.NBAR + 6) << c.name;
     }
+}
+
+// The history keeps sections, never meshes: its size does not grow with the
+// fibres, undo leaves the fibres alone, and a section undone back to the
+// state it was meshed in has a current mesh again.
+TEST(ModelHistoryTest, TheMeshStaysOutOfTheHistory) {
+    Model m;
+    build_typical_section(m, typical_section_defaults());
+    CALC_POLY_ZONE(m, 800, 600);
+    NullMessages quiet;
+    mesh_section(m, "2.3", quiet);
+    ASSERT_GE(m.NFIB, 100000);
+    const std::vector<TFIB> fibres = m.FIB;
+    ModelHistory history(m);
+    for (int i = 1; i <= 50; ++i) {
+        ADD_SINGLE_REBAR(m, i, 0, 20);
+        ASSERT_TRUE(history.record(m, "bar " + std::to_string(i)));
+        EXPECT_TRUE(mesh_is_stale(m, m));
+    }
+    EXPECT_LT(history.bytes(), std::size_t{10} << 20);
+    while (history.undo(m)) {
+    }
+    EXPECT_FALSE(mesh_is_stale(m, m));
+    EXPECT_EQ(m.NFIB, static_cast<int>(fibres.size()) - 1);
+    EXPECT_EQ(m.FIB.size(), fibres.size());
+    history.redo(m);
+    EXPECT_TRUE(mesh_is_stale(m, m));
 }
 
 TEST(ModelHistoryTest, AStateLargerThanTheWholeBudgetIsNotKept) {

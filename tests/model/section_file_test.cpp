@@ -218,7 +218,7 @@ TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
         {{"GEN START", "USE_CONC,17", "GEN END"}, "Line 2: USE_CONC 17 is outside 0..16"},
         {{"GEN START", "USE_STEEL,x", "GEN END"}, "Line 2: 'x' is not a valid integer value"},
         {{"GEN START", "MESH_SIZE,1" + std::string(50, ','), "GEN END"}, "Line 2: more than 50 fields"},
-        {{"GEN START", "MESHER,grid", "GEN END"}, "Line 2: MESHER must be spec or conforming, not 'grid'"},
+        {{"GEN START", "MESHER,spec", "GEN END"}, "Line 2: MESHER must be grid or conforming, not 'spec'"},
         {{"STEEL MAT START", "NSTEELMAT,1", "STEELMAT,1,S"}, ""},  // no end tag: not read, accepted
         {{"POLY START", "NPOINT,3", "PT,1,+-5,3", "POLY END"}, "Line 3: '+-5' is not a valid floating point value"},
         // A table shorter than the grade chosen from it.

@@ -9,6 +9,7 @@
 #include "view/view_fit.h"
 #include "view/view_transform.h"
 #include "platform/recording_canvas.h"
+#include "model/mesh_revision.h"
 
 namespace nuv {
 namespace {
@@ -45,6 +46,7 @@ Model sample_model() {
     bar.TY = kRebar;
     bar.MAT = 1;
     bar.SHAPE = kShapeBar;
+    stamp_mesh(m, m);
     return m;
 }
 
@@ -133,6 +135,65 @@ TEST(SectionDrawingTest, AllFlagsOffDrawsBannerAndSelectionsOnly) {
     EXPECT_EQ(c.calls[4].kind, Kind::Polygon);
     EXPECT_EQ(c.calls[4].brush.style, BrushStyle::DiagonalCross);
     EXPECT_EQ(c.calls[4].brush.color, colors::kRed);
+}
+
+// Fibres cut from an earlier state of the section: greyed, no centres, and
+// the banner says the mesh is out of date.
+TEST(SectionDrawingTest, AStaleMeshIsDrawnGreyedUnderANote) {
+    Model m = sample_model();
+    ADD_SINGLE_REBAR(m, 900, 1900, 16);
+    RecordingCanvas c(1200, 900);
+    DRAW_STRU(m, c);
+    EXPECT_EQ(c.texts(), (std::vector<std::string>{"NUV-Section", "HK-COP-2013", kStaleMeshNote, "16", "16"}));
+    const auto polys = c.of_kind(Kind::Polygon);
+    EXPECT_EQ(polys[0]->brush.color, colors::kStaleFibre);
+    EXPECT_EQ(polys[1]->brush.color, colors::kStaleFibre);
+    EXPECT_EQ(filled_with(c, Kind::Ellipse, colors::kYellow).size(), 0u);
+    EXPECT_EQ(filled_with(c, Kind::Ellipse, colors::kRed).size(), 0u);
+}
+
+// Triangles smaller than a few pixels are drawn as the pixels they cover:
+// runs along the rows, no pixel of the covered area left out, nothing
+// outside it.
+TEST(SectionDrawingTest, TinyTrianglesAreDrawnAsThePixelsTheyCover) {
+    Model m = sample_model();
+    // A 100 x 100 mm square at the fibre origin in 0.5 mm right triangles:
+    // 67 x 67 pixels at this scale.
+    m.FIB.resize(1);
+    m.NFIB = 0;
+    for (int i = 0; i < 200; ++i)
+        for (int j = 0; j < 200; ++j)
+            for (int half = 0; half < 2; ++half) {
+                TFIB f;
+                f.SHAPE = kShapeTriangle;
+                f.TY = (i < 100) ? kCoreConcrete : kCoverConcrete;
+                f.MAT = 1;
+                const double x = 0.5 * i, y = 0.5 * j;
+                f.POS[1] = {x, y};
+                f.POS[2] = half == 0 ? TPOS{x + 0.5, y} : TPOS{x + 0.5, y + 0.5};
+                f.POS[3] = half == 0 ? TPOS{x + 0.5, y + 0.5} : TPOS{x, y + 0.5};
+                m.FIB.push_back(f);
+                ++m.NFIB;
+            }
+    stamp_mesh(m, m);
+    m.DISP_FLAG[4] = false;  // no centres
+    RecordingCanvas c(1200, 900);
+    DRAW_STRU(m, c);
+    EXPECT_TRUE(c.of_kind(Kind::Polygon).size() < 10u) << "one polygon per fibre";
+    long core = 0, cover = 0;
+    for (const CanvasCall* r : c.of_kind(Kind::Rectangle)) {
+        const long width = r->points[1].x - r->points[0].x;
+        if (r->brush.color == colors::kCoreConcrete) core += width;
+        if (r->brush.color == colors::kCoverConcrete) cover += width;
+        if (r->brush.color == colors::kCoreConcrete || r->brush.color == colors::kCoverConcrete) {
+            EXPECT_EQ(r->points[1].y - r->points[0].y, 1);
+            EXPECT_GE(r->points[0].x, 600);
+            EXPECT_LE(r->points[1].x, 668 + 1);
+        }
+    }
+    // 67.5 pixels each way, split in two halves: every pixel once.
+    EXPECT_NEAR(core + cover, 67.5 * 67.5, 2 * 68.0);
+    EXPECT_NEAR(core, cover, 2 * 68.0);
 }
 
 TEST(SectionDrawingTest, SteelOnlySectionIsDrawnAboutTheSteelCentroid) {

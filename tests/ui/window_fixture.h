@@ -1,7 +1,7 @@
 #pragma once
 // A shown main window answering its questions from a script, with a small
 // section: a 600 x 800 outline, a steel plate, an opening, a core polyline,
-// four bars and a few fibres.
+// four bars and a few fibres cut from it.
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/mesh_revision.h"
 #include "model/properties.h"
 #include "model/rebar_tools.h"
 #include "platform/user_dialogs.h"
@@ -86,6 +87,7 @@ struct WindowFixture {
         }
         m.NSHELL = 5;
         CALC_POLY_CENTER_POINT(m);
+        stamp_mesh(m, m);  // the fibres are this section's
         window->run(names::kZoomFitTool);  // zoom to fit
     }
 
