@@ -171,6 +171,11 @@ void mesh_in_place(Model& m, const std::string& mesh_size_text, Messages& messag
         m.STEEL_CY = earlier[5];
         throw MeshSizeError(refusal);
     }
+    // Allowed, since the section is still meshed, but a handful of fibres
+    // then stand for the whole section.
+    if (const double across = std::max(m.XMAX - m.XMIN, m.YMAX - m.YMIN); size > across && across > 0.0)
+        messages.message("Mesh Size " + trim(mesh_size_text) + " is larger than the section (" +
+                         format_code("%0.3F", across) + " mm across): its few fibres describe it coarsely.");
     mesh_checked(m, mesh_size_text, size, messages, progress);
 }
 

@@ -7,6 +7,7 @@
 #include "mesh/mesh_section.h"
 #include "model/properties.h"
 #include "ui/command_panel.h"
+#include "ui/form_parts.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
 #include "ui/section_view.h"
@@ -49,6 +50,7 @@ void MainWindow::register_file_commands() {
         progress.setWindowTitle("Fiber Section Mesh");
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(kProgressDelayMs);
+        progress.setMinimumWidth(title_room(&progress));
         mesh_section(model_, model_.MESH_SIZE_TEXT, messages_, [&progress](int percent) {
             progress.setValue(percent);  // a modal dialog takes the clicks here
             return !progress.wasCanceled();
