@@ -21,7 +21,7 @@ std::string column_with(const ScratchDir& dir, const std::string& key, const std
             l = line;
             break;
         }
-    const std::string path = dir.file("changed.sec");
+    const std::string path = dir.file(key + "changed.sec");
     write_text_file(path, lines);
     return path;
 }
@@ -49,11 +49,13 @@ TEST(CliSectionValuesTest, ImpossibleValuesExitOneAndWriteNothing) {
         {{"check", column_with(dir, "STEELMAT,1,", "STEELMAT,1,STEEL1,-200000,500,0.87"), "sample"},
          "STEELMAT 1 (STEEL1): ES must be"},
         {{"check", kColumn, "sample", "--min-p", "1e308"}, "P_min[kN] 1e+308 must lie between 0 and 1e+09"},
-        {{"mphi", kColumn, "--axial", "7000"}, "(squash load)"},
+        {{"mphi", kColumn, "--axial", "50000"}, "(squash load)"},
+        {{"mphi", kColumn, "--axial", "-5000"}, "kN (tension) to"},
         {{"build", "typical", "phi1=2000"}, "larger than the section"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + " " + c.named);
+        std::filesystem::remove(dir.file("out"));
         std::vector<std::string> args = c.args;
         args.insert(args.end(), {"-o", dir.file("out")});
         const CliResult r = run_in_process(args);
@@ -78,7 +80,7 @@ TEST(CliSectionValuesTest, UnlikelySectionsAndIdleToolsAreNamed) {
          "warning: 4 bars overlap another bar (bar 1, 2, 13, 14)"},
         {{"build", "typical", "phi1=160"}, "warning: the rebar ratio is"},
         {{"bars", kColumn, "add-line", "0", "20", "--select", "1,2"}, "warning: add-line changed nothing"},
-        {{"mesh", kColumn, "--mesh", "1e308"}, "warning: Mesh Size 1e308 is larger than the section (1000.000 mm"},
+        {{"mesh", kColumn, "--size", "1e308"}, "warning: Mesh Size 1e308 is larger than the section (1000.000 mm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + " " + c.warning);
