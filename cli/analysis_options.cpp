@@ -1,6 +1,7 @@
 #include "analysis_options.h"
 
 #include "args.h"
+#include "commands/section_warnings.h"
 #include "common/parse.h"
 #include "mesh/mesh_area_check.h"
 #include "mesh/mesh_section.h"
@@ -52,6 +53,7 @@ void mesh_at(Model& m, const std::optional<std::string>& size, const std::option
         throw ConversionError((size ? std::string(kMeshSizeOption) : "the section's mesh size") + ": " + e.what());
     }
     if (const std::string warning = fibre_area_warning(m); !warning.empty()) messages.message(warning);
+    for (const std::string& warning : section_warnings(m)) messages.message(warning);
 }
 
 AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages) {
@@ -68,6 +70,10 @@ void report_warnings(CommandContext& ctx, const RecordingMessages& messages,
                      const std::vector<std::string>& unconverged) {
     for (const std::string& text : messages.distinct()) ctx.err << "nuvsec " << ctx.name << ": warning: " << text << "\n";
     for (const std::string& text : unconverged) ctx.err << "nuvsec " << ctx.name << ": warning: " << text << "\n";
+}
+
+void report_section_warnings(CommandContext& ctx, const Model& m) {
+    for (const std::string& text : section_warnings(m)) ctx.err << "nuvsec " << ctx.name << ": warning: " << text << "\n";
 }
 
 void emit_result(CommandContext& ctx, const OutputOptions& options, const TextLines& lines,

@@ -82,6 +82,10 @@ const Curve& finite_curve(const Curve& curve) {
 void report_warnings(CommandContext& ctx, const RecordingMessages& messages,
                      const std::vector<std::string>& unconverged = {});
 
+// Prints the warnings of a section that is possible but unlikely (bars
+// outside the section, overlapping bars, a rebar ratio above 8 %).
+void report_section_warnings(CommandContext& ctx, const Model& m);
+
 // Emits the result text of an analysis, then its warnings.
 void emit_result(CommandContext& ctx, const OutputOptions& options, const TextLines& lines,
                  const RecordingMessages& messages, const std::vector<std::string>& unconverged = {});

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
 #include "common/format.h"
@@ -135,8 +136,12 @@ int run_bars(CommandContext& ctx) {
     const std::vector<int> selection = select ? selected_numbers(*select, m.NBAR) : std::vector<int>{};
     check_selection(action, static_cast<int>(selection.size()));
     for (const int i : selection) m.SEL_BAR.add(i);
+    const TextLines before = SAVE_NUV_SEC_DATA(m);
     action.edit(m, values);
-    emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
+    const TextLines after = SAVE_NUV_SEC_DATA(m);
+    emit_output(ctx, options, lines_text(after));
+    if (after == before) ctx.err << "nuvsec bars: warning: " << action.name << " changed nothing\n";
+    report_section_warnings(ctx, m);
     return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "analysis_options.h"
 #include "args.h"
 #include "builders/composite_section.h"
 #include "builders/opening_section.h"
@@ -123,6 +124,7 @@ int run_build(CommandContext& ctx) {
     apply_grades(m, grades);
     CALC_SECTION_EXTENTS(m);
     emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
+    report_section_warnings(ctx, m);
     return kExitOk;
 }
 

@@ -53,6 +53,7 @@ int run_mphi(CommandContext& ctx) {
     RecordingMessages messages;
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     const MPhiSettings settings = read_m_phi_settings(axis, negative, axial, eps, steps);
+    check_m_phi_axial_force(m, settings.axial_force);
     ctx.results.m_phi = run_m_phi_analysis(m, ws, settings, messages);
     const MPhiCurve& curve = finite_curve(*ctx.results.m_phi);
     const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "step");

@@ -4,6 +4,7 @@
 
 #include "args.h"
 #include "cli.h"
+#include "commands/analysis_inputs.h"
 #include "common/fields.h"
 #include "loads/sample_load_file.h"
 
@@ -20,6 +21,7 @@ CheckMinima take_check_minima(std::vector<std::string>& args) {
     minima.K_P = take_real_option(args, "--min-p").value_or(minima.K_P);
     minima.K_MX = take_real_option(args, "--min-mx").value_or(minima.K_MX);
     minima.K_MY = take_real_option(args, "--min-my").value_or(minima.K_MY);
+    check_check_minima(minima);
     return minima;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "builders/builder_input.h"
+#include "model/section_values.h"
 
 namespace nuv {
 
@@ -42,6 +43,8 @@ void build_finite(Model& m, const std::function<void(Model&)>& build) {
     if (!section_is_finite(section))
         throw BuilderInputError("", "The dimensions are too large: the section would have coordinates or areas "
                                     "that are not finite numbers.");
+    // What the section file would refuse to read back is refused here too.
+    refuse_impossible_values(section);
     m = std::move(section);
 }
 

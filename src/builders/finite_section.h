@@ -14,7 +14,8 @@ namespace nuv {
 bool section_is_finite(const Model& m);
 
 // Runs `build` on a copy of m and keeps the copy when section_is_finite;
-// otherwise throws BuilderInputError and m stays as it was.
+// otherwise throws BuilderInputError and m stays as it was. A value no
+// section can have (refuse_impossible_values) is refused the same way.
 void build_finite(Model& m, const std::function<void(Model&)>& build);
 
 }  // namespace nuv

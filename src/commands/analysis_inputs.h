@@ -26,9 +26,23 @@ MmCurve run_mm_analysis_command(Model& m, AnalysisWorkingSet& ws, const std::str
 MPhiSettings read_m_phi_settings(MPhiAxis axis, bool negative, const std::string& axial_force_text,
                                  const std::string& max_strain_text, const std::string& steps_text);
 
+// Refuses (AnalysisRefused) an axial force the section cannot carry at all:
+// above its squash load or below its tensile capacity (CALC_NMAX over the
+// fibres as last meshed), naming both limits. A section without fibres is
+// left to the run to refuse.
+void check_m_phi_axial_force(const Model& m, double axial_force);
+
+// Minimum magnitudes above this (kN, kN·m) lie beyond any section's capacity:
+// every combination would be scaled past what a section can carry.
+constexpr double kLargestCheckMinimum = 1.0e9;
+
+// Refuses (AnalysisRefused) a minimum that is negative or above
+// kLargestCheckMinimum, naming its box.
+void check_check_minima(const CheckMinima& minima);
+
 // The three minimum boxes of the member check as typed (" P_min[kN]", "Min
 // Mxx[kNm]", "Min Myy[kNm]"), converted in that order; ConversionError on
-// the first that is not a number.
+// the first that is not a number; then check_check_minima.
 CheckMinima read_check_minima(const std::string& p_min, const std::string& mx_min, const std::string& my_min);
 
 }  // namespace nuv

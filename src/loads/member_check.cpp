@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/load_fraction.h"
+#include "analysis/section_response.h"
 #include "common/format.h"
 
 namespace nuv {
@@ -73,7 +74,16 @@ std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws,
         require_fibres(m);
         pack_section(m, ws);
     }
-    return check_member(m, minima, section_solver(m, ws, messages), messages, progress);
+    std::optional<MemberCheckOutcome> outcome = check_member(m, minima, section_solver(m, ws, messages), messages, progress);
+    // A table of 999s alone would not say why.
+    if (outcome && static_cast<int>(outcome->failed.size()) == m.NFORCE) {
+        CALC_NMAX(m, ws);
+        messages.message("No combination could be solved, so each shows " + format_fixed(kFailedLoadFraction, 3) +
+                         ": the section carries from " + format_fixed(ws.P_MIN, 3) + " kN (tension) to " +
+                         format_fixed(ws.P_MAX, 3) +
+                         " kN (squash load); a section this small or this weak cannot be checked.");
+    }
+    return outcome;
 }
 
 }  // namespace nuv

@@ -167,6 +167,11 @@ void mesh_in_place(Model& m, const std::string& mesh_size_text, Messages& messag
                             format_code("%0.2E", 2.0 * nodes) + " fibres, more than " +
                             format_int(static_cast<long long>(2 * kMaxMeshNodes)) +
                             "; the smallest Mesh Size for this section is " + smallest_mesh_size(m, size));
+    // Allowed, since the section is still meshed, but a handful of fibres
+    // then stand for the whole section.
+    if (const double across = std::max(m.XMAX - m.XMIN, m.YMAX - m.YMIN); size > across && across > 0.0)
+        messages.message("Mesh Size " + trim(mesh_size_text) + " is larger than the section (" +
+                         format_code("%0.3F", across) + " mm across): its few fibres describe it coarsely.");
     mesh_checked(m, mesh_size_text, size, messages, progress);
 }
 

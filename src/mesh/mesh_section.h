@@ -42,7 +42,8 @@ double parse_mesh_size(const std::string& text);
 // a size so fine that the section would get more than about two million
 // fibres: MeshSizeError names the smallest size allowed; the conforming
 // mesher, whose count shows only as it refines, is refused in the same way
-// when it passes the limit. Warnings of the triangulator go to `messages`.
+// when it passes the limit. Warnings of the triangulator go to `messages`,
+// and so does one for a size larger than the section, meshed all the same.
 //
 // `progress`, when given, hears how far the mesh has come (0 to 100,
 // rising); a cancel stops the mesh with MeshCancelled and the section keeps

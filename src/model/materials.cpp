@@ -5,6 +5,7 @@
 #include "common/format.h"
 #include "common/parse.h"
 #include "model/mesh_revision.h"
+#include "model/section_values.h"
 
 namespace nuv {
 
@@ -135,23 +136,38 @@ TMAT& material_entry(Model& m, MaterialTable table, int index) {
 
 std::string modify_material(Model& m, MaterialTable table, int index, const MaterialEdit& edit) {
     const bool mesh_was_current = m.NFIB > 0 && !mesh_is_stale(m, m);
-    TMAT& mat = material_entry(m, table, index);
+    TMAT& stored = material_entry(m, table, index);
+    // The boxes go into a copy: a box that does not convert keeps the boxes
+    // read before it, and a value no stress law takes changes nothing.
+    TMAT mat = stored;
+    const auto read = [&](double& field, const std::string& text) {
+        try {
+            field = parse_double(text);
+        } catch (const ConversionError&) {
+            stored = mat;
+            throw;
+        }
+    };
     std::string derived_text = edit.box4;
     if (table == MaterialTable::Steel) {
-        mat.ES = parse_double(edit.modulus);
-        mat.FY = parse_double(edit.box3);
-        mat.RF = parse_double(edit.box5);
-        derived_text = format_fixed(mat.FY * mat.RF, 3);
+        read(mat.ES, edit.modulus);
+        read(mat.FY, edit.box3);
+        read(mat.RF, edit.box5);
         mat.FY1 = mat.FY * mat.RF;
     } else {
-        mat.EC = parse_double(edit.modulus);
-        mat.FC = parse_double(edit.box3);
-        mat.EPS_0 = parse_double(edit.box4);
-        mat.EPS_CU = parse_double(edit.box5);
+        read(mat.EC, edit.modulus);
+        read(mat.FC, edit.box3);
+        read(mat.EPS_0, edit.box4);
+        read(mat.EPS_CU, edit.box5);
     }
+    if (const std::optional<MaterialField> bad = impossible_material_field(mat, table))
+        throw ImpossibleValue(not_positive_text(std::string(bad->key) + " (\"" + material_box_caption(table, bad->key) + "\")",
+                                                bad->value));
+    if (table == MaterialTable::Steel) derived_text = format_fixed(mat.FY1, 3);
     mat.RV = edit.red;
     mat.GV = edit.green;
     mat.BV = edit.blue;
+    stored = mat;
     // The fibres keep their cut; only their stress-law constants follow the
     // table, so a fine mesh need not be cut again for a new strength.
     if (mesh_was_current) {

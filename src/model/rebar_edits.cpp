@@ -1,8 +1,10 @@
 #include "model/rebar_edits.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/rebar_tools.h"
+#include "model/section_values.h"
 
 namespace nuv {
 
@@ -59,6 +61,7 @@ void align_rebars_dir(Model& m) {
 }
 
 void assign_rebar_diameter(Model& m, double db) {
+    check_bar_diameter(m, db, "Rebar Diameter (mm)");
     edit_selected(m, [db](TBAR& b) { b.DB = db; });
 }
 
@@ -84,14 +87,16 @@ void move_rebars_to_y(Model& m, double y) {
     edit_selected(m, [y](TBAR& b) { b.Y = y; });
 }
 
-void add_line_rebars(Model& m, int n, double db) {
+int add_line_rebars(Model& m, int n, double db) {
+    check_bar_diameter(m, db, "Rebar Diameter(mm)");
     const std::vector<int> bars = selected_bars(m);
-    if (bars.size() != 2) return;
+    if (bars.size() != 2) return 0;
     const TBAR p1 = m.BAR[bars[0]];
     const TBAR p2 = m.BAR[bars[1]];
     for (int i = 1; i <= n; ++i)
         ADD_SINGLE_REBAR(m, p1.X + i * (p2.X - p1.X) / (n + 1), p1.Y + i * (p2.Y - p1.Y) / (n + 1), db);
     m.SEL_BAR.clear();
+    return std::max(n, 0);
 }
 
 }  // namespace nuv

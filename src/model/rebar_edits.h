@@ -20,7 +20,8 @@ void align_rebars_y(Model& m);
 // selection order. Needs at least three selected bars.
 void align_rebars_dir(Model& m);
 
-// "Assign": every selected bar gets diameter db.
+// "Assign": every selected bar gets diameter db; a diameter no bar can have
+// (check_bar_diameter) throws ImpossibleValue and changes nothing.
 void assign_rebar_diameter(Model& m, double db);
 
 // "Move": every selected bar moves by (dx, dy).
@@ -34,7 +35,8 @@ void move_rebars_to_y(Model& m, double y);
 
 // "Add Rebar": n bars of diameter db evenly spaced strictly between the
 // first and the second selected bar. Needs exactly two selected bars;
-// n below 1 adds nothing.
-void add_line_rebars(Model& m, int n, double db);
+// n below 1 adds nothing. Returns how many bars were added; db is checked
+// as "Assign" checks it, before anything changes.
+int add_line_rebars(Model& m, int n, double db);
 
 }  // namespace nuv

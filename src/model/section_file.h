@@ -33,7 +33,8 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked = false);
 // its count line sized, a line before its count line, a negative count or
 // one above a million, a grade choice outside its list, a mesher other than
 // "grid" or "conforming" or a line of more than kMaxFields fields throws
-// LineError and leaves the model unchanged.
+// LineError and leaves the model unchanged; so does a value no section can
+// have (refuse_impossible_values), with ImpossibleValue.
 void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA);
 
 // RS and RE := the 0-based index of the last line equal to RSTR and to ESTR

@@ -6,6 +6,7 @@
 #include "common/parse.h"
 #include "model/properties.h"
 #include "model/section_extents.h"
+#include "model/section_values.h"
 
 namespace nuv {
 
@@ -319,6 +320,7 @@ void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA) {
     // Read into a copy so that a refused file leaves the model as it was.
     Model scratch = m;
     SectionReader(scratch, DATA).read();
+    refuse_impossible_values(scratch);
     m = std::move(scratch);
     CALC_POLY_CENTER_POINT(m);
     CALC_STEEL_SECTION_AREA(m);

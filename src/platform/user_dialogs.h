@@ -17,8 +17,9 @@ enum class SaveChoice { Save, Discard, Cancel };
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
-    // Yes/No question; true for Yes.
-    virtual bool ask_yes_no(const std::string& question) = 0;
+    // Yes/No question; true for Yes. Enter answers No unless `yes_by_default`
+    // (for a question whose No loses work).
+    virtual bool ask_yes_no(const std::string& question, bool yes_by_default = false) = 0;
     // A question about unsaved work with the buttons Save, Discard and Cancel.
     virtual SaveChoice ask_save_discard_cancel(const std::string& question) = 0;
     virtual void show_message(const std::string& text) = 0;
@@ -44,8 +45,9 @@ public:
 // recorded in `not_found` and the choice is cancelled.
 class ScriptedDialogs : public UserDialogs {
 public:
-    bool ask_yes_no(const std::string& question) override {
+    bool ask_yes_no(const std::string& question, bool yes_by_default = false) override {
         questions.push_back(question);
+        yes_defaults.push_back(yes_by_default);
         return pop(answers, true);
     }
     // Unscripted, it discards, as an unscripted Yes/No question says Yes.
@@ -86,6 +88,7 @@ public:
     std::deque<std::optional<std::string>> printer_answers;
 
     std::vector<std::string> questions;
+    std::vector<bool> yes_defaults;  // per Yes/No question
     std::vector<std::string> messages;
     std::vector<std::string> filters;
     std::vector<std::string> printers_offered;

@@ -8,12 +8,31 @@ namespace {
 
 constexpr const char* kNotConverged = "did not converge (R < 1e-4 not reached)";
 
+// How many combinations or ranges of points a message names: it must fit
+// a message box.
+constexpr size_t kNamedInMessage = 5;
+
 std::string combination_name(const Model& m, int i) { return format_int(i) + " (" + m.FORCE[i].COMB_NAME + ")"; }
 
+// The first kNamedInMessage items, then how many more there are.
 std::string joined(const std::vector<std::string>& items) {
     std::string text;
-    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    for (size_t k = 0; k < items.size() && k < kNamedInMessage; ++k) text += (k ? ", " : "") + items[k];
+    if (items.size() > kNamedInMessage)
+        text += " and " + format_int(static_cast<long long>(items.size() - kNamedInMessage)) + " more";
     return text;
+}
+
+// Runs of consecutive indices as "a-b" or "a".
+std::vector<std::string> index_ranges(const std::vector<int>& indices) {
+    std::vector<std::string> ranges;
+    for (size_t k = 0; k < indices.size();) {
+        size_t last = k;
+        while (last + 1 < indices.size() && indices[last + 1] == indices[last] + 1) ++last;
+        ranges.push_back(format_int(indices[k]) + (last > k ? "-" + format_int(indices[last]) : ""));
+        k = last + 1;
+    }
+    return ranges;
 }
 
 }  // namespace
@@ -48,12 +67,12 @@ std::optional<std::string> unconverged_combinations_message(const Model& m, cons
            "; their load fractions are the iterates the solver returned.";
 }
 
-std::optional<std::string> unconverged_points_message(const std::vector<int>& indices, const std::string& points) {
+std::optional<std::string> unconverged_points_message(const std::vector<int>& indices, const std::string& points,
+                                                      const std::string& likely_cause) {
     if (indices.empty()) return std::nullopt;
-    std::vector<std::string> numbers;
-    for (int i : indices) numbers.push_back(format_int(i));
-    return "The solve " + std::string(kNotConverged) + " for " + points + " " + joined(numbers) +
-           "; they show the iterates the solver returned.";
+    return "The solve " + std::string(kNotConverged) + " for " + format_int(static_cast<long long>(indices.size())) +
+           " " + points + " (" + joined(index_ranges(indices)) + "); they show the iterates the solver returned." +
+           (likely_cause.empty() ? "" : " " + likely_cause);
 }
 
 }  // namespace nuv

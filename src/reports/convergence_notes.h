@@ -23,11 +23,20 @@ std::vector<std::string> unconverged_point_lines(const std::vector<int>& points,
 // The PMM surface's unconverged points, one line each, with their curve.
 std::vector<std::string> unconverged_surface_lines(const PmmSurface& surface);
 
-// One message naming every unconverged combination, or nothing.
+// What most often keeps an M-Phi step from converging.
+inline constexpr const char* kMPhiLikelyCause =
+    "The likely cause: the axial force is close to what the section can carry, or the strain steps pass the "
+    "ultimate strain of its materials.";
+
+// One message naming the unconverged combinations (the first few, then how
+// many more), or nothing.
 std::optional<std::string> unconverged_combinations_message(const Model& m, const MemberCheckOutcome& outcome);
 
-// One message naming every unconverged point of a curve, or nothing;
-// `points` names them in the plural ("points", "steps").
-std::optional<std::string> unconverged_points_message(const std::vector<int>& indices, const std::string& points);
+// One message naming the unconverged points of a curve as at most a few
+// ranges ("3-17, 25, 40-2000"), then how many more, or nothing; `points`
+// names them in the plural ("points", "steps"), `likely_cause`, when given,
+// ends it.
+std::optional<std::string> unconverged_points_message(const std::vector<int>& indices, const std::string& points,
+                                                      const std::string& likely_cause = "");
 
 }  // namespace nuv

@@ -8,6 +8,8 @@
 #include <exception>
 #include <thread>
 
+#include "ui/form_parts.h"
+
 namespace nuv {
 
 void run_in_background(QWidget* parent, const QString& dialog_name, const QString& title, const QString& label,
@@ -28,6 +30,7 @@ void run_in_background(QWidget* parent, const QString& dialog_name, const QStrin
     QProgressDialog dialog(label, "Cancel", 0, 100, parent);
     dialog.setObjectName(dialog_name);
     dialog.setWindowTitle(title);
+    dialog.setMinimumWidth(title_room(&dialog));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);

@@ -116,7 +116,7 @@ QWidget* CommandPanel::section_tab() {
     form->addRow(captions[2], rebar_grade_);
     form->addRow(captions[3], steel_grade_);
     form->addRow(captions[4], mesh_size_);
-    form->addRow("", conforming_);
+    form->addRow(conforming_);  // across both columns, so its caption is not cut
     layout->addWidget(setting);
 
     auto* properties = new QGroupBox("Section Properties", page);

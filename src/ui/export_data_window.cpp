@@ -93,7 +93,10 @@ ExportDataWindow::ExportDataWindow(const WindowContext& context, std::function<T
     right->addWidget(information_);
     right->addWidget(grid_, 1);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {show, csv, all, selected}) buttons->addWidget(b);
+    for (QPushButton* b : {show, csv, all, selected}) {
+        b->setMinimumWidth(b->sizeHint().width());  // the long captions stay whole
+        buttons->addWidget(b);
+    }
     buttons->addStretch(1);
     buttons->addWidget(close);
     right->addLayout(buttons);

@@ -57,6 +57,13 @@ inline void lay_out_window(QWidget* window, std::initializer_list<QLayoutItem*> 
     whole->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// The width a window needs for its whole caption in the title bar, the
+// title bar's buttons included.
+inline int title_room(const QWidget* window) {
+    constexpr int kTitleBarButtons = 160;
+    return window->fontMetrics().horizontalAdvance(window->windowTitle()) * 6 / 5 + kTitleBarButtons;
+}
+
 inline QString qt(const std::string& text) { return QString::fromStdString(text); }
 inline std::string text_of(const QLineEdit* box) { return box->text().toStdString(); }
 

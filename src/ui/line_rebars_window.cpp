@@ -28,12 +28,16 @@ LineRebarsWindow::LineRebarsWindow(WindowContext context, QWidget* owner)
 }
 
 void LineRebarsWindow::add() {
-    const bool done = run_section_command(context_, "Add Along Line Rebars", [this] {
+    const bool two_picked = context_.model.SEL_BAR.count == 2;
+    int added = 0;
+    const bool done = run_section_command(context_, "Add Along Line Rebars", [this, &added] {
         const double db = parse_double(text_of(diameter_));
         const int n = parse_int(text_of(count_));
-        add_line_rebars(context_.model, n, db);
+        added = add_line_rebars(context_.model, n, db);
     });
     if (!done) return;
+    if (two_picked && added == 0)
+        context_.dialogs.show_message("No bars were added: \"Number of New Rebars\" is " + text_of(count_) + ".");
     context_.redraw();
     close();
 }

@@ -35,6 +35,18 @@ namespace {
 constexpr const char* kCsvFilter = "CSV File|*.csv";
 const QStringList kTableHeader{"No.", "LoadComb", "P", "Myy", "Mxx", "LoadFraction"};
 
+// The grid's column widths, each at least as wide as its header text;
+// returns their sum.
+int size_columns(QTableWidget* table) {
+    int total = 0;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const int planned = c == 0 ? 35 : c == 1 ? 130 : 75;
+        table->setColumnWidth(c, std::max(planned, table->horizontalHeader()->sectionSizeHint(c)));
+        total += table->columnWidth(c);
+    }
+    return total;
+}
+
 }  // namespace
 
 LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
@@ -63,11 +75,8 @@ LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
     table_->setHorizontalHeaderLabels(kTableHeader);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(18);
-    table_->horizontalHeader()->setDefaultSectionSize(75);
-    table_->setColumnWidth(0, 35);
-    table_->setColumnWidth(1, 130);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    table_->setMinimumWidth(35 + 130 + 4 * 75 + 24);
+    table_->setMinimumWidth(size_columns(table_) + 24);
 
     auto* refresh = push_button("Refresh", "Refresh");
     auto* clear_table = push_button("ClearTable", "Clear Table");
@@ -136,9 +145,8 @@ void LoadDialog::UPDATE_FORCE_TABLE() {
     const int rows = std::max(0, std::min(model_.NFORCE, static_cast<int>(model_.FORCE.size()) - 1));
     table_->clearContents();
     table_->setRowCount(rows);
-    table_->setColumnWidth(0, 35);
-    table_->setColumnWidth(1, 130);
     table_->setHorizontalHeaderLabels(kTableHeader);
+    size_columns(table_);
     for (int i = 1; i <= rows; ++i) {
         const TFORCE& f = model_.FORCE[i];
         const std::string cells[] = {format_int(i),         f.COMB_NAME,           format_fixed(f.P, 3),

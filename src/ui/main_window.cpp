@@ -1,11 +1,16 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -303,15 +308,45 @@ void MainWindow::set_mode(int operation, const QString& text) {
 
 void MainWindow::show_window(const QString& name) { windows_->show(name); }
 
+namespace {
+
+// A box the user types into: there the keys are the text's, not the window's.
+bool is_text_box(const QObject* object) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(object)) return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(object)) return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(object)) return !plain->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(object)) return combo->isEditable();
+    return qobject_cast<const QAbstractSpinBox*>(object) != nullptr;
+}
+
+}  // namespace
+
+bool MainWindow::is_window_shortcut(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction* action : findChildren<QAction*>())
+        for (const QKeySequence& shortcut : action->shortcuts())
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch) return true;
+    return false;
+}
+
 // The window sees key presses before its controls: Delete deletes the
-// selected bars wherever the focus is, and the key still reaches the control.
-// A press travels up the parent chain until a widget takes it; it acts once.
+// selected bars wherever the focus is, except in a box being typed into,
+// and the key still reaches the control. A press travels up the parent
+// chain until a widget takes it; it acts once. The window's own shortcuts
+// are held back while a text box of the window has the focus, so that the
+// box gets the key.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     note_user_input(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool in_this_window = widget && widget->window() == this;
+    if (event->type() == QEvent::ShortcutOverride && in_this_window && is_text_box(watched) &&
+        is_window_shortcut(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (!key || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete) return QMainWindow::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this) return false;
+    if (!in_this_window || is_text_box(watched)) return false;
     if (event->type() == QEvent::KeyRelease) {
         delete_key_down_ = false;
     } else if (!delete_key_down_ || static_cast<QKeyEvent*>(event)->isAutoRepeat()) {

@@ -3,6 +3,7 @@
 // last runs for the life of the program, shows the drawing, the tool bar, the menu, the command panel and
 // the two status bars, and routes every command.
 
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -86,6 +87,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whether the key is the shortcut of one of the window's actions.
+    bool is_window_shortcut(const QKeyEvent& key) const;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -1,6 +1,7 @@
 // The command table of the main window: what each panel button and tool
 // button does, and which control every other control runs.
 
+#include <QCoreApplication>
 #include <QTabWidget>
 
 #include "exchange/xtract_file.h"
@@ -8,16 +9,13 @@
 #include "model/rebar_edits.h"
 #include "model/rebar_tools.h"
 #include "ui/command_panel.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
 #include "view/pointer_tools.h"
 #include "view/view_transform.h"
 
 namespace nuv {
-
-namespace {
-constexpr const char* kNoHelp = "No help file comes with this program: the README beside it describes the commands.";
-}  // namespace
 
 void MainWindow::register_commands() {
     using namespace names;
@@ -147,7 +145,7 @@ void MainWindow::register_commands() {
     c[kSelectFibersItem] = [this] { run(panel_->mesh_tab_active() ? kSelectMeshesButton : kSelectRebarsButton); };
     c[kAssignPropertiesItem] = [this] { run(panel_->mesh_tab_active() ? kAssignMeshTypeButton : kAssignRebarButton); };
     c[kAboutItem] = shows(kAboutWindow);
-    c[kHelpItem] = [this] { messages_.message(kNoHelp); };
+    c[kHelpItem] = [this] { show_users_guide(this, QCoreApplication::applicationDirPath(), dialogs_); };
     c[kCloseItem] = [this] { close(); };
 
 }

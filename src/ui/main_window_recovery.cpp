@@ -51,7 +51,8 @@ void MainWindow::offer_recovery() {
         const Recovery recovery = read_recovery_file(file.toStdString());
         const std::string original = std::filesystem::path(recovery.original_path).filename().string();
         const std::string name = original.empty() ? "A section" : "The section " + original;
-        if (!dialogs_.ask_yes_no(name + " was not saved when the program last stopped. Restore it?")) {
+        // Enter restores: a No deletes the work.
+        if (!dialogs_.ask_yes_no(name + " was not saved when the program last stopped. Restore it?", true)) {
             remove_recovery_file();
             return;
         }

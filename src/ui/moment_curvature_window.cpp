@@ -94,10 +94,11 @@ void MomentCurvatureWindow::run_m_phi_analysis() {
         const MPhiSettings settings = read_m_phi_settings(
             about_y_->isChecked() ? MPhiAxis::kAboutY : MPhiAxis::kAboutX, negative_->isChecked(),
             text_of(axial_force_), text_of(max_strain_), text_of(steps_));
+        check_m_phi_axial_force(model_, settings.axial_force);
         results_.m_phi = nuv::run_m_phi_analysis(model_, ws_, settings, messages_);
         if (!results_.m_phi->finite()) messages_.message(kNonFiniteCurveMessage);
         show_lines(text_, GEN_M_fai_CURVE_TEXT(*results_.m_phi));
-        if (const auto note = unconverged_points_message(results_.m_phi->unconverged, "steps")) messages_.message(*note);
+        if (const auto note = unconverged_points_message(results_.m_phi->unconverged, "steps", kMPhiLikelyCause)) messages_.message(*note);
         picture_->draw([curve = *results_.m_phi](Canvas& canvas) { GEN_M_fai_CURVE_IMAGE(canvas, curve); });
     });
 }

@@ -10,7 +10,8 @@ PanelStatusBar::PanelStatusBar(const QString& name, QWidget* parent) : QStatusBa
 void PanelStatusBar::add_panel(const QString& text, int width) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString("%1Panel%2").arg(objectName()).arg(panels_.size()));
-    label->setFixedWidth(width);
+    // The given width is the least: a count of millions still shows whole.
+    label->setMinimumWidth(width);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     addWidget(label);

@@ -4,9 +4,11 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -30,14 +32,21 @@ QString qt_file_filter(const std::string& filter) {
     return filters.join(";;");
 }
 
+QString with_filter_extension(const QString& name, const QString& chosen_filter) {
+    if (name.isEmpty() || QFileInfo(name).fileName().contains('.')) return name;
+    static const QRegularExpression first_extension(R"(\*\.(\w+))");
+    const QRegularExpressionMatch match = first_extension.match(chosen_filter);
+    return match.hasMatch() ? name + "." + match.captured(1) : name;
+}
+
 QWidget* QtUserDialogs::over() const {
     QWidget* active = QApplication::activeWindow();
     return active ? active : parent_;
 }
 
-bool QtUserDialogs::ask_yes_no(const std::string& question) {
+bool QtUserDialogs::ask_yes_no(const std::string& question, bool yes_by_default) {
     return QMessageBox::question(over(), title(), QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+                                 yes_by_default ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
 SaveChoice QtUserDialogs::ask_save_discard_cancel(const std::string& question) {
@@ -59,18 +68,23 @@ std::optional<std::string> QtUserDialogs::open_file_name(const std::string& filt
 }
 
 std::optional<std::string> QtUserDialogs::save_file_name(const std::string& filter) {
-    // The name is used exactly as chosen: no extension is added.
-    return chosen(QFileDialog::getSaveFileName(over(), QString(), QString(), qt_file_filter(filter)));
+    QString chosen_filter;
+    const QString name = QFileDialog::getSaveFileName(over(), QString(), QString(), qt_file_filter(filter), &chosen_filter);
+    return chosen(with_filter_extension(name, chosen_filter));
 }
 
 std::optional<std::string> QtUserDialogs::any_file_name(const std::string& filter) {
-    return chosen(QFileDialog::getSaveFileName(over(), QString(), QString(), qt_file_filter(filter), nullptr,
-                                               QFileDialog::DontConfirmOverwrite));
+    QString chosen_filter;
+    const QString name = QFileDialog::getSaveFileName(over(), QString(), QString(), qt_file_filter(filter),
+                                                      &chosen_filter, QFileDialog::DontConfirmOverwrite);
+    return chosen(with_filter_extension(name, chosen_filter));
 }
 
 std::optional<std::string> QtUserDialogs::save_file_name_as(const std::string& filter, const std::string& proposed_name) {
-    return chosen(QFileDialog::getSaveFileName(parent_, QString(), QString::fromStdString(proposed_name),
-                                               qt_file_filter(filter)));
+    QString chosen_filter;
+    const QString name = QFileDialog::getSaveFileName(parent_, QString(), QString::fromStdString(proposed_name),
+                                                      qt_file_filter(filter), &chosen_filter);
+    return chosen(with_filter_extension(name, chosen_filter));
 }
 
 std::optional<Color> QtUserDialogs::choose_color(const Color& initial) {

@@ -12,7 +12,7 @@ class QtUserDialogs : public UserDialogs {
 public:
     explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
 
-    bool ask_yes_no(const std::string& question) override;
+    bool ask_yes_no(const std::string& question, bool yes_by_default = false) override;
     SaveChoice ask_save_discard_cancel(const std::string& question) override;
     void show_message(const std::string& text) override;
     std::optional<std::string> open_file_name(const std::string& filter) override;
@@ -34,5 +34,10 @@ private:
 // "SectionModel|*.sec|All|*.*" in the form the Qt file dialogs take:
 // "SectionModel (*.sec);;All (*.*)".
 QString qt_file_filter(const std::string& filter);
+
+// A name typed without an extension gets the first one of the chosen filter
+// ("SectionModel (*.sec)" makes "col" "col.sec"), so that the file shows
+// under that filter when it is opened again; other names stay as typed.
+QString with_filter_extension(const QString& name, const QString& chosen_filter);
 
 }  // namespace nuv

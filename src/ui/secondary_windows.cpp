@@ -1,5 +1,6 @@
 #include "ui/secondary_windows.h"
 
+#include <QBoxLayout>
 #include <QLayout>
 #include <QScreen>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "ui/composite_section_window.h"
 #include "ui/display_setting_window.h"
 #include "ui/export_data_window.h"
+#include "ui/form_parts.h"
 #include "ui/general_setting_window.h"
 #include "ui/line_rebars_window.h"
 #include "ui/material_window.h"
@@ -105,6 +107,11 @@ constexpr char kPlaced[] = "nuvPlaced";
 void place_first_time(QWidget* w) {
     // The size show() would give it: a window never sized takes its layout's.
     w->ensurePolished();
+    // A window narrower than its caption would show it cut short.
+    if (auto* column = qobject_cast<QBoxLayout*>(w->layout()); column && column->direction() == QBoxLayout::TopToBottom)
+        column->addStrut(title_room(w));
+    else
+        w->setMinimumWidth(std::max(w->minimumWidth(), title_room(w)));
     if (w->layout()) w->layout()->activate();
     if (!w->testAttribute(Qt::WA_Resized)) w->adjustSize();
     QWidget* owner = w->parentWidget();

@@ -11,6 +11,7 @@
 #include "builders/composite_section.h"
 #include "builders/model_snapshot.h"
 #include "builders/typical_section.h"
+#include "model/section_values.h"
 
 namespace nuv {
 namespace {
@@ -51,11 +52,13 @@ TEST(FiniteSectionTest, HugeBarsAreRefusedAndChangeNothing) {
     }
 }
 
-TEST(FiniteSectionTest, LargeBarsWhoseAreasSumToAFiniteNumberAreKept) {
+TEST(FiniteSectionTest, LargeBarsWhoseAreasSumToAFiniteNumberAreFinite) {
     Model m;
-    build_typical_section(m, column_with({{"phi3", "1e100"}}));
-    EXPECT_EQ(m.BAR[m.NBAR].DB, 1e100);
+    build_default_rectangle_column(m);
+    m.BAR[m.NBAR].DB = 1e100;
     EXPECT_TRUE(section_is_finite(m));
+    // Finite, but wider than any section: the builder refuses it all the same.
+    EXPECT_THROW(build_typical_section(m, column_with({{"phi3", "1e100"}})), ImpossibleValue);
 }
 
 }  // namespace

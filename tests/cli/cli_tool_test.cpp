@@ -44,7 +44,7 @@ TEST(CliToolTest, EveryCommandRunsOnTheDefaultSection) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> runs = {
         {{"materials"}, "1   C20 "},
         {{"build", "typical"}, "GEN START\n"},
-        {{"bars", "default", "align-x", "--select", "1,2"}, "GEN START\n"},
+        {{"bars", "default", "move", "5", "0", "--select", "1"}, "GEN START\n"},
         {{"mesh", "default"}, "Section Area(mm2)  800000\n"},
         {{"pm", "default", "--steps-pm", "4"}, "Axial_Force,   Moment_M,\n"},
         {{"mm", "default", "--steps-mm", "4"}, "  Moment_Myy  Moment_Mzz\n"},

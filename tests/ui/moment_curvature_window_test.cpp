@@ -32,14 +32,27 @@ private slots:
         QVERIFY(f.dialogs.messages.empty());
     }
 
-    void stepsThatAreNotAnIntegerStopTheRun() {
-        AnalysisFixture f;
-        auto* w = f.form<MomentCurvatureWindow>(names::kMomentCurvatureWindow);
-        type(w, "NumOfSteps", "2.5");
-        click(w, "RunMPhiAnalysis");
-        QCOMPARE(f.dialogs.messages, (std::vector<std::string>{"'2.5' is not a valid integer value"}));
-        QVERIFY(text_lines(w).isEmpty());
-        QVERIFY(!f.window->results().m_phi);
+    void inputsTheRunCannotTakeStopItBeforeAnyStep() {
+        struct Case {
+            const char* box;
+            const char* typed;
+            std::string message_start;
+        };
+        const Case cases[] = {
+            {"NumOfSteps", "2.5", "'2.5' is not a valid integer value"},
+            // Beyond the squash load every step would fail to converge.
+            {"AxialForce", "50000", "Axial Force (kN) 50000 is outside what the section can carry: from -"},
+        };
+        for (const Case& c : cases) {
+            AnalysisFixture f;
+            auto* w = f.form<MomentCurvatureWindow>(names::kMomentCurvatureWindow);
+            type(w, c.box, c.typed);
+            click(w, "RunMPhiAnalysis");
+            QCOMPARE(f.dialogs.messages.size(), size_t(1));
+            QVERIFY2(f.dialogs.messages[0].rfind(c.message_start, 0) == 0, f.dialogs.messages[0].c_str());
+            QVERIFY(text_lines(w).isEmpty());
+            QVERIFY(!f.window->results().m_phi);
+        }
     }
 };
 

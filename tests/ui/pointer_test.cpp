@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(m.OPERATION, 0);
     }
 
-    void deleteKeyDeletesSelectedBarsWhereverTheFocusIs() {
+    void deleteKeyDeletesSelectedBarsUnlessTyping() {
         WindowFixture f;
         f.build_section();
         Model& m = f.model();
@@ -161,7 +161,8 @@ private slots:
         QCOMPARE(m.SEL_BAR.count, 0);
         QCOMPARE(f.window->status_text(1, 7), QString("3"));
 
-        // Typing in the mesh size box: the bars go and the box still gets the key.
+        // Typing in the mesh size box: the key is the box's; the bars stay,
+        // and so does the selection the window's shortcuts would act on.
         auto* mesh_size = f.window->findChild<QLineEdit*>(names::kMeshSizeBox);
         f.window->activateWindow();
         mesh_size->setFocus();
@@ -169,9 +170,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         m.SEL_BAR.add(2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-        QCOMPARE(m.NBAR, 2);
+        QCOMPARE(m.NBAR, 3);
         QCOMPARE(mesh_size->text(), QString("00"));
         QCOMPARE(m.MESH_SIZE_TEXT, std::string("00"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);  // "Select Rebar Fibers"
+        QCOMPARE(m.SEL_BAR.count, 1);
+        QCOMPARE(m.OPERATION, 0);
     }
 };
 

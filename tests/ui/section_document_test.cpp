@@ -310,6 +310,7 @@ private slots:
             QCOMPARE(dialogs.questions,
                      std::vector<std::string>({"The section column.sec was not saved when the program last stopped. "
                                                "Restore it?"}));
+            QCOMPARE(dialogs.yes_defaults, std::vector<bool>{true});  // Enter restores
             QCOMPARE(text(restarted.model()), unsaved);
             QCOMPARE(restarted.windowTitle(), kCaption + " - column.sec *");
             QVERIFY(QFile::exists(recovery));  // until saved or closed
