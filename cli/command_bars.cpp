@@ -136,7 +136,7 @@ int run_bars(CommandContext& ctx) {
     check_selection(action, static_cast<int>(selection.size()));
     for (const int i : selection) m.SEL_BAR.add(i);
     action.edit(m, values);
-    emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
+    emit_section_output(ctx, options, SAVE_NUV_SEC_DATA(m));
     return kExitOk;
 }
 
