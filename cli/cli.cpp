@@ -23,15 +23,15 @@ void print_tool_help(const std::vector<Command>& table, std::ostream& out) {
 
 // Runs the command with its outputs planned: files are staged as the
 // command writes them and its standard output is kept, and both go out only
-// when it succeeds.
+// when it returns rather than throws.
 int run_planned(const Command& command, CommandContext& ctx, std::ostream& out, std::ostream& err) {
     const bool force = std::erase(ctx.args, std::string("--force")) > 0;
     OutputTransaction outputs(OutputRules{force});
     std::ostringstream kept;
     CommandContext planned{ctx.args, kept, err, ctx.name, {}, ctx.open_pdf};
+    // A command that returns has written all it means to, even with a
+    // status that reports some inputs refused (check-all's rows).
     const int status = command.run(planned);
-    ctx.results = std::move(planned.results);
-    if (status != kExitOk) return status;
     outputs.commit();
     errno = 0;
     out << kept.str();

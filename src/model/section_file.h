@@ -39,10 +39,6 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked = false);
 // (LineError names the line) and leaves the model unchanged.
 void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA);
 
-// RS and RE := the 0-based index of the last line equal to RSTR and to ESTR
-// (whole line, case-sensitive, no trimming); 0 when no line matches.
-void GET_PARA(int& RS, int& RE, const TextLines& DATA, const std::string& RSTR, const std::string& ESTR);
-
 // File wrappers: FileError when the file cannot be read or written.
 void save_section_file(const Model& m, const std::string& path);
 void load_section_file(Model& m, const std::string& path);

@@ -20,13 +20,6 @@ constexpr int kMaxCount = 1000000;
 // claim memory for millions of them.
 constexpr long long kCountSlack = 1000;
 
-// 0-based index of the last line equal to `tag`, or -1.
-int last_line(const TextLines& data, const std::string& tag) {
-    for (int i = static_cast<int>(data.size()) - 1; i >= 0; --i)
-        if (data[i] == tag) return i;
-    return -1;
-}
-
 // One data line of a block, split, with conversions that name the line.
 class DataLine {
 public:
@@ -352,11 +345,6 @@ private:
 };
 
 }  // namespace
-
-void GET_PARA(int& RS, int& RE, const TextLines& DATA, const std::string& RSTR, const std::string& ESTR) {
-    RS = std::max(last_line(DATA, RSTR), 0);
-    RE = std::max(last_line(DATA, ESTR), 0);
-}
 
 void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA) {
     // Read into a copy so that a refused file leaves the model as it was.

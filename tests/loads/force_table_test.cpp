@@ -139,7 +139,7 @@ TEST(ForceTableTest, RefusesABadFileAndLeavesTheCombinationsAlone) {
         {{kHeader, "1,A,-2000000,1,5,2000000"}, "Line 2: 6 fields where line 1 has 5 (a decimal comma?)"},
         // This program's export ends every line with a comma; a line cut
         // inside its last number has one field less.
-        {{"No,LoadComb,P,Mx,My,Load_Fraction,", "1,A,-2487.039,0.000,0.000,0.000,", "2,B,-2435.501,-42.136,42.1"},
+        {{"No,LoadComb,P,Mx,My,Load_Fraction,", "1,A,-2487.039,0.000,0.000,0.000,", "2,B,-2435.501,-42.136,42.136,0.0"},
          "Line 3: 6 fields where line 1 has 7 (is the line cut short?)"},
         {{"Load combinations of column C1", "1,A,1,2,3"}, "Line 1: line 1 is not a header: it has 1 column"},
         {{"No,Name,Axial,Mxx,Myy", "1,A,1,2,3"},

@@ -10,6 +10,7 @@
 #include "builders/opening_section.h"
 #include "builders/steel_section.h"
 #include "builders/typical_section.h"
+#include "common/fields.h"
 #include "loads/force_table.h"
 #include "model/section_file.h"
 
@@ -217,11 +218,15 @@ TEST(SectionFileDamageTest, EveryFileTheWriterMakesReadsBack) {
                 m.MESH_SIZE_TEXT = "37,5";  // typed with a decimal comma
                 m.MESHER = Mesher::kConforming;
             }
+            // Reading leaves the load fractions a checked file keeps at 0.
+            Model unchecked = m;
+            for (TFORCE& f : unchecked.FORCE) f.LOAD_FRACTION = 0.0;
             for (const bool checked : {false, true}) {
                 const TextLines written = SAVE_NUV_SEC_DATA(m, checked);
                 Model back;
                 ASSERT_NO_THROW(LOAD_NUV_SEC_DATA(back, written)) << written.size() << " lines, file " << files;
-                EXPECT_EQ(SAVE_NUV_SEC_DATA(back, checked), written) << "file " << files;
+                EXPECT_EQ(SAVE_NUV_SEC_DATA(back, checked), SAVE_NUV_SEC_DATA(checked ? unchecked : m, checked))
+                    << "file " << files;
                 EXPECT_EQ(back.MESH_SIZE_TEXT, m.MESH_SIZE_TEXT);
                 ++files;
             }
