@@ -116,6 +116,7 @@ TEST(CliOutputsTest, InputsThatAreNoFilesOrNoSectionsAreRefused) {
     std::string utf16 = "\xFF\xFE";
     for (const char c : std::string("GEN START\r\nGEN END\r\n")) utf16 += std::string{c, '\0'};
     std::ofstream(dir.file("utf16.sec"), std::ios::binary) << utf16;
+    std::ofstream(dir.file("empty.sec")) << "GEN START\nGEN END\n";
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -127,6 +128,7 @@ TEST(CliOutputsTest, InputsThatAreNoFilesOrNoSectionsAreRefused) {
         {{"import", "/dev/zero"}, "it is not a regular file"},
         {{"set", dir.file("utf16.sec"), "--concrete", "C40", "-o", dir.file("utf16.sec")},
          "utf16.sec: not a section file: line 1 holds a NUL byte"},
+        {{"pm", dir.file("empty.sec")}, "nuvsec pm: The section gives no fibre: it has no outline, steel shape or bar."},
         {{"mphi", "default", "--eps", "100"}, "The Max Comp strain must be above 0 and at most 0.1"},
         {{"mphi", "default", "--eps", "-0.0035"}, "The Max Comp strain must be above 0"},
     };
