@@ -65,6 +65,20 @@ BENCHMARK(BM_MeshRegularPolygon)
     ->Args({200, 25})
     ->Unit(benchmark::kMillisecond);
 
+// A circle of 100,000 vertices, radius 400, at mesh sizes 100 and 25: the
+// fibre kinds are told against the edges near each centroid, so the time
+// grows with the vertex count, not with its square (under 5 s).
+void BM_MeshCircle100k(benchmark::State& state) {
+    nuv::Model m;
+    m.CONC_POLY = nuv::circle_outline(400.0, 100000);
+    nuv::CALC_POLY_CENTER_POINT(m);
+    nuv::NullMessages quiet;
+    const std::string text = std::to_string(state.range(0));
+    for (auto _ : state) nuv::mesh_section(m, text, quiet);
+    report(state, m);
+}
+BENCHMARK(BM_MeshCircle100k)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void triangulate(benchmark::State& state, const std::vector<nuv::dVertex>& points) {
     nuv::NullMessages quiet;
     int triangles = 0;

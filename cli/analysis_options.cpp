@@ -52,6 +52,9 @@ void mesh_at(Model& m, const std::optional<std::string>& size, const std::option
     } catch (const ConversionError& e) {
         throw ConversionError((size ? std::string(kMeshSizeOption) : "the section's mesh size") + ": " + e.what());
     }
+    // Every command here meshes before it works, so "mesh it first" would
+    // mislead: the section itself has nothing to mesh.
+    if (m.NFIB == 0) throw MeshRefused("The section gives no fibre: it has no outline, steel shape or bar.");
     if (const std::string warning = fibre_area_warning(m); !warning.empty()) messages.message(warning);
     for (const std::string& warning : section_warnings(m)) messages.message(warning);
 }

@@ -59,8 +59,9 @@ std::optional<Mesher> take_mesher_option(std::vector<std::string>& args);
 
 // Meshes the section at the given size, else at the size stored in it, with
 // the given mesher, else the one stored in it; a size that is not a number
-// is reported with the option's name (kMeshSizeOption). Fibre kinds that miss their polygons'
-// area go to `messages` as a warning.
+// is reported with the option's name (kMeshSizeOption); a section that
+// gives no fibre is refused. Fibre kinds that miss their polygons' area go
+// to `messages` as a warning.
 void mesh_at(Model& m, const std::optional<std::string>& size, const std::optional<Mesher>& mesher,
              Messages& messages);
 

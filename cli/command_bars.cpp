@@ -139,7 +139,7 @@ int run_bars(CommandContext& ctx) {
     const TextLines before = SAVE_NUV_SEC_DATA(m);
     action.edit(m, values);
     const TextLines after = SAVE_NUV_SEC_DATA(m);
-    emit_output(ctx, options, lines_text(after));
+    emit_section_output(ctx, options, after);
     if (after == before) ctx.err << "nuvsec bars: warning: " << action.name << " changed nothing\n";
     report_section_warnings(ctx, m);
     return kExitOk;

@@ -123,7 +123,7 @@ int run_build(CommandContext& ctx) {
     kind.build(m, k, boxes);
     apply_grades(m, grades);
     CALC_SECTION_EXTENTS(m);
-    emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
+    emit_section_output(ctx, options, SAVE_NUV_SEC_DATA(m));
     report_section_warnings(ctx, m);
     return kExitOk;
 }

@@ -49,7 +49,7 @@ int run_check(CommandContext& ctx) {
     CheckSettings settings;
     settings.analysis = take_analysis_options(ctx.args);
     const std::optional<std::string> units_text = take_option(ctx.args, "--units");
-    const std::optional<std::string> save_into = take_option(ctx.args, "--save-into");
+    const std::optional<std::string> save_into = take_output_file_option(ctx.args, "--save-into");
     const bool json = take_flag(ctx.args, "--json");
     settings.minima = take_check_minima(ctx.args);
     refuse_unknown_options(ctx.args);
@@ -62,7 +62,7 @@ int run_check(CommandContext& ctx) {
     SectionCheck run = run_section_check(section, settings);
     const Model& m = run.m;
     ctx.results.check = run.outcome;
-    if (save_into) write_text_file(*save_into, SAVE_NUV_SEC_DATA(m, true));
+    if (save_into) write_section_file(*save_into, SAVE_NUV_SEC_DATA(m, true));
     const std::vector<std::string> unconverged = unconverged_combination_lines(m, run.outcome);
     if (json) {
         Json doc = json_document(ctx, section, m, settings.analysis);

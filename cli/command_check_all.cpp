@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "args.h"
 #include "commands.h"
+#include "common/file_output.h"
 #include "common/format.h"
 #include "common/ordered_jobs.h"
 #include "load_options.h"
@@ -15,22 +17,50 @@ namespace nuv::cli {
 
 namespace {
 
-// The sections named: files as given, and the .sec files of each folder by
-// name.
-std::vector<std::string> section_paths(const std::vector<std::string>& args) {
-    std::vector<std::string> paths;
+// One section to check, or an entry of a folder that cannot be one.
+struct SectionEntry {
+    std::string path;
+    std::string refusal;  // why it is not checked; empty to check it
+};
+
+// Why a folder entry named *.sec is no section file to read, or "".
+std::string entry_refusal(const std::filesystem::directory_entry& entry) {
+    std::error_code ec;
+    const std::filesystem::file_status status = entry.status(ec);
+    if ((ec && ec.value() == ENOENT) || status.type() == std::filesystem::file_type::not_found)
+        return "not read: a symbolic link to nothing";
+    if (ec) return "not read: " + file_failure_reason(ec.value(), entry.path().string());
+    if (std::filesystem::is_directory(status)) return "not read: it is a folder";
+    if (!std::filesystem::is_regular_file(status)) return "not read: it is not a regular file";
+    return "";
+}
+
+// The sections named: files as given, and the .sec entries of each folder
+// by name; an entry that cannot be read keeps its place with the reason.
+std::vector<SectionEntry> section_entries(const std::vector<std::string>& args) {
+    std::vector<SectionEntry> entries;
     for (const std::string& a : args) {
-        if (!std::filesystem::is_directory(a)) {
-            paths.push_back(a);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(a, ec)) {
+            entries.push_back({a, ""});
             continue;
         }
-        std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(a))
-            if (entry.is_regular_file() && entry.path().extension() == ".sec") found.push_back(entry.path().string());
-        std::sort(found.begin(), found.end());
-        paths.insert(paths.end(), found.begin(), found.end());
+        std::vector<SectionEntry> found;
+        std::filesystem::directory_iterator it(a, ec), end;
+        if (ec) {
+            entries.push_back({a, "folder not read: " + file_failure_reason(ec.value(), a)});
+            continue;
+        }
+        for (; it != end; it.increment(ec)) {
+            if (ec) break;
+            if (it->path().extension() != ".sec") continue;
+            found.push_back({it->path().string(), entry_refusal(*it)});
+        }
+        if (ec) found.push_back({a, "folder not read to its end: " + file_failure_reason(ec.value(), a)});
+        std::sort(found.begin(), found.end(), [](const SectionEntry& x, const SectionEntry& y) { return x.path < y.path; });
+        entries.insert(entries.end(), found.begin(), found.end());
     }
-    return paths;
+    return entries;
 }
 
 // A CSV field: quoted when it holds a comma, a quote or a line break.
@@ -47,7 +77,9 @@ struct Row {
     bool failed = false;
 };
 
-Row check_row(const std::string& section, const CheckSettings& settings) {
+Row check_row(const SectionEntry& entry, const CheckSettings& settings) {
+    const std::string& section = entry.path;
+    if (!entry.refusal.empty()) return {csv_field(section) + ",,,,,,," + csv_field(entry.refusal), {}, true};
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&] {
         return format_fixed(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3);
@@ -81,7 +113,8 @@ std::string check_all_usage() {
                "cores), and writes one summary row per section in the order given:\n"
                "\"Section,Combinations,Critical Comb,Comb Name,Load Fraction,Converged,Time(s),Error\".\n"
                "A section that cannot be checked gives a row with its error and the others go\n"
-               "on; the status is then 1.\n\n") +
+               "on; the status is then 1. So does an entry of a folder named *.sec that cannot\n"
+               "be read (a folder, a link to nothing or one that loops).\n\n") +
            kAnalysisOptionsHelp;
 }
 
@@ -99,7 +132,7 @@ int run_check_all(CommandContext& ctx) {
     if (jobs < 1) throw UsageError("--jobs must be at least 1");
     if (units_text && !settings.loads) throw UsageError("--units applies to --loads only");
     settings.units = unit_system(units_text.value_or(kUnitSystemNames[0]));
-    const std::vector<std::string> sections = section_paths(ctx.args);
+    const std::vector<SectionEntry> sections = section_entries(ctx.args);
     if (sections.empty()) throw UserError("no .sec file to check");
 
     const std::vector<Row> rows = run_ordered_jobs<Row>(static_cast<int>(sections.size()), jobs, [&](int i) {
@@ -114,8 +147,8 @@ int run_check_all(CommandContext& ctx) {
     emit_output(ctx, options, text);
     for (size_t i = 0; i < rows.size(); ++i) {
         for (const std::string& w : rows[i].warnings)
-            ctx.err << "nuvsec check-all: " << sections[i] << ": warning: " << w << "\n";
-        if (rows[i].failed) ctx.err << "nuvsec check-all: " << sections[i] << ": not checked\n";
+            ctx.err << "nuvsec check-all: " << sections[i].path << ": warning: " << w << "\n";
+        if (rows[i].failed) ctx.err << "nuvsec check-all: " << sections[i].path << ": not checked\n";
     }
     return failed ? kExitInputError : kExitOk;
 }

@@ -34,7 +34,7 @@ int run_import(CommandContext& ctx) {
         throw UserError(drawing + ": " + e.what());
     }
     CALC_SECTION_EXTENTS(m);
-    emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
+    emit_section_output(ctx, options, SAVE_NUV_SEC_DATA(m));
     return kExitOk;
 }
 

@@ -94,7 +94,7 @@ int run_materials(CommandContext& ctx) {
         refuse_leftovers(ctx.args);
         Model m = load_section_argument(*into);
         for (const std::string& edit : edits) apply_edit(m, edit);
-        emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
+        emit_section_output(ctx, options, SAVE_NUV_SEC_DATA(m));
         return kExitOk;
     }
     const bool json = take_flag(ctx.args, "--json");

@@ -31,7 +31,7 @@ std::string mphi_usage() {
                        "Meshes the section and prints its moment-curvature curve (\"Moment_M,\",\n"
                        "\"Curvature,\"): the extreme compressive strain rises in N equal steps up to E.\n\n"
                        "  --axial P       axial force in kN, compression positive (default 1000)\n"
-                       "  --eps E         Max Comp strain (default 0.0035)\n"
+                       "  --eps E         Max Comp strain (default 0.0035), above 0 and at most 0.1\n"
                        "  --steps N       Num of Steps (default 20)\n"
                        "  --axis x|y      Mxx about X Axis (default) or Myy about Y Axis\n"
                        "  --sign +|-      Positive (default) or Negative moment\n") +

@@ -34,7 +34,7 @@ PmmPictureView picture_view(const std::string& text) {
 
 PictureOptions take_picture_options(std::vector<std::string>& args) {
     PictureOptions p;
-    p.file = take_option(args, "--image");
+    p.file = take_output_file_option(args, "--image");
     const std::optional<std::string> view = take_option(args, "--view");
     const std::optional<std::string> size = take_option(args, "--size");
     p.loads = take_option(args, "--loads");
@@ -91,9 +91,9 @@ int run_pmm(CommandContext& ctx) {
     const bool json = take_flag(ctx.args, "--json");
     const std::string section = take_section_argument(ctx.args);
     Model m = load_section_argument(section);
-    if (picture.loads) import_loads(m, *picture.loads, picture.units);
-
     RecordingMessages messages;
+    if (picture.loads) import_loads(m, *picture.loads, picture.units, messages);
+
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.pmm = run_pmm_surface(m, ws, messages);
     const PmmSurface& surface = finite_curve(*ctx.results.pmm);

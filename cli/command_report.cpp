@@ -88,10 +88,10 @@ int run_report(CommandContext& ctx) {
     const bool text = wants_text(options);
     if (!text && !ctx.open_pdf) throw UserError("PDF output is not available in this build of nuvsec.");
 
-    if (loads) import_loads(m, *loads, load_options.units);
+    RecordingMessages messages;
+    if (loads) import_loads(m, *loads, load_options.units, messages);
     if ((loads || kind == ReportKind::kLoads) && m.NFORCE == 0)
         throw UserError((loads ? *loads + ": " : std::string()) + kNoCombinationsMessage);
-    RecordingMessages messages;
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     if (loads || kind == ReportKind::kLoads) {
         ctx.results.check = check_member(m, ws, load_options.minima, messages, nullptr);

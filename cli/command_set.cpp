@@ -33,7 +33,7 @@ int run_set(CommandContext& ctx) {
     }
     if (mesher) m.MESHER = *mesher;
     apply_grades(m, grades);
-    emit_output(ctx, options, lines_text(SAVE_NUV_SEC_DATA(m)));
+    emit_section_output(ctx, options, SAVE_NUV_SEC_DATA(m));
     return kExitOk;
 }
 

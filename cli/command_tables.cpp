@@ -90,7 +90,7 @@ int run_tables(CommandContext& ctx) {
         ctx.out << table_names();
         return kExitOk;
     }
-    const std::optional<std::string> out = take_option(ctx.args, "-o");
+    const std::optional<std::string> out = take_output_option(ctx.args).file;
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
     const std::optional<std::string> loads = take_option(ctx.args, "--loads");
     const UnitSystem units = unit_system(take_option(ctx.args, "--units").value_or(kUnitSystemNames[0]));
@@ -102,9 +102,9 @@ int run_tables(CommandContext& ctx) {
     const TableFile file = table_file(out);
     if (file == TableFile::kCsv && !table) throw UsageError("a CSV file holds one table: give --table NAME");
     Model m = load_section_argument(take_section_argument(ctx.args));
-    if (loads) import_loads(m, *loads, units);
-
     RecordingMessages mesh_messages;
+    if (loads) import_loads(m, *loads, units, mesh_messages);
+
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, mesh_messages);
     TableRun run(m, ws, ctx.results, typed);
     if (file == TableFile::kCsv) {

@@ -32,15 +32,15 @@ LoadOptions take_load_options(std::vector<std::string>& args) {
     return options;
 }
 
-void import_loads(Model& m, const std::string& loads, UnitSystem units) {
+void import_loads(Model& m, const std::string& loads, UnitSystem units, Messages& notes) {
     if (loads == "sample") {
         std::istringstream sample{std::string(COLFORCE())};
         LOAD_FORCE_CSV_FILE(m, read_lines(sample), units);
         return;
     }
     try {
-        import_force_csv_file(m, loads, units);
-    } catch (const LineError& e) {
+        for (const std::string& note : import_force_csv_file(m, loads, units)) notes.message(loads + ": " + note);
+    } catch (const FileRefused& e) {
         throw UserError(loads + ": " + e.what());
     }
 }

@@ -9,6 +9,7 @@
 #include "loads/force_table.h"
 #include "loads/member_check.h"
 #include "model/model.h"
+#include "platform/messages.h"
 
 namespace nuv::cli {
 
@@ -33,7 +34,8 @@ CheckMinima take_check_minima(std::vector<std::string>& args);
 LoadOptions take_load_options(std::vector<std::string>& args);
 
 // Replaces the section's load combinations with those of the file (or of
-// the sample for "sample"); a refused line is reported with the file name.
-void import_loads(Model& m, const std::string& loads, UnitSystem units);
+// the sample for "sample"); a refused line is reported with the file name,
+// and what the reader notes (a file without header) goes to `notes`.
+void import_loads(Model& m, const std::string& loads, UnitSystem units, Messages& notes);
 
 }  // namespace nuv::cli

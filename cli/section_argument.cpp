@@ -17,7 +17,7 @@ Model load_section_argument(const std::string& section) {
     }
     try {
         load_section_file(m, section);
-    } catch (const LineError& e) {
+    } catch (const FileRefused& e) {
         throw UserError(section + ": " + e.what());
     }
     return m;

@@ -1,6 +1,7 @@
 #include "analysis/moment_curvature.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "analysis/load_fraction.h"
 #include "analysis/surface_solve.h"
@@ -11,6 +12,12 @@ namespace {
 
 // Size of the moment that starts each step's search, kN·m.
 constexpr double kUnitMoment = 1000000.0;
+
+std::string shortest(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
 
 StrainLimit limit_at(double eps_max) {
     StrainLimit limit;
@@ -46,6 +53,10 @@ MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSetting
     if (settings.steps < 0) throw AnalysisRefused("The number of M-Phi steps must not be negative.");
     if (settings.steps > kMaxMPhiSteps)
         throw AnalysisRefused("The M-Phi analysis takes at most " + std::to_string(kMaxMPhiSteps) + " steps.");
+    if (!(settings.max_strain > 0.0 && settings.max_strain <= kMaxMPhiStrain))
+        throw AnalysisRefused("The Max Comp strain must be above 0 and at most " + shortest(kMaxMPhiStrain) +
+                              " (a strain, not per mille or per cent), not " +
+                              shortest(settings.max_strain) + ".");
     MPhiCurve c;
     c.zone = GET_FIB_ZONE(m);
     pack_section(m, ws);

@@ -61,9 +61,14 @@ struct MPhiCurve {
 };
 
 constexpr int kMaxMPhiSteps = 100000;
+// The largest "Max Comp strain": ten per cent, far past what any concrete
+// or steel of the library reaches. Beyond it no step converges and each
+// takes its full thousand iterations.
+constexpr double kMaxMPhiStrain = 0.1;
 
-// "Run M-Phi Analysis". Refuses a section without fibres or control points
-// and a step count outside 0..kMaxMPhiSteps. Packs the section; does not touch SEC_KIND or
+// "Run M-Phi Analysis". Refuses a section without fibres or control points,
+// a step count outside 0..kMaxMPhiSteps and a Max Comp strain that is not
+// above 0 and at most kMaxMPhiStrain. Packs the section; does not touch SEC_KIND or
 // the fibre materials.
 MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSettings& settings, Messages& msgs);
 

@@ -18,7 +18,12 @@ LineFields getstr(const std::string& line) {
     return fields;
 }
 
+int fields_without_trailing_comma(const LineFields& fields) {
+    const bool trailing = fields.count > 1 && fields.count <= kMaxFields && fields[fields.count].empty();
+    return trailing ? fields.count - 1 : fields.count;
+}
+
 LineError::LineError(int line_number, const std::string& problem)
-    : UserError("Line " + std::to_string(line_number) + ": " + problem), line_number_(line_number) {}
+    : FileRefused("Line " + std::to_string(line_number) + ": " + problem), line_number_(line_number) {}
 
 }  // namespace nuv

@@ -26,9 +26,20 @@ struct LineFields {
 // gives an empty last field. Fields past kMaxFields are counted but not kept.
 LineFields getstr(const std::string& line);
 
+// The number of fields of a line, a trailing comma not counted: the writers
+// end some lines with one.
+int fields_without_trailing_comma(const LineFields& fields);
+
+// A file whose content a reader refuses; the message is ready to show
+// after the file's name.
+class FileRefused : public UserError {
+public:
+    using UserError::UserError;
+};
+
 // A file line that a reader refuses; the message names the 1-based line
 // number and the problem, ready to show to the user.
-class LineError : public UserError {
+class LineError : public FileRefused {
 public:
     LineError(int line_number, const std::string& problem);
     int line_number() const { return line_number_; }

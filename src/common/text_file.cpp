@@ -1,10 +1,12 @@
 #include "common/text_file.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <fstream>
-#include <random>
 #include <sstream>
+
+#include "common/file_output.h"
 
 namespace nuv {
 
@@ -40,38 +42,39 @@ std::string join_lines(const TextLines& lines) {
 }
 
 TextLines read_text_file(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        throw FileError("Cannot open file \"" + path + "\": " + file_failure_reason(errno, path) + ".");
+    if (S_ISDIR(st.st_mode)) throw FileError("Cannot read \"" + path + "\": it is a folder, not a file.");
+    if (!S_ISREG(st.st_mode))
+        throw FileError("Cannot read \"" + path + "\": it is not a regular file (a device, a pipe or a socket).");
+    const auto too_large = [&] {
+        return FileError("Cannot read \"" + path + "\": it is larger than " +
+                         std::to_string(kMaxReadBytes / (1024 * 1024)) + " MB, more than any file this program reads.");
+    };
+    if (st.st_size > kMaxReadBytes) throw too_large();
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError("Cannot open file \"" + path + "\".");
-    TextLines lines = read_lines(in);
+    if (!in) throw FileError("Cannot open file \"" + path + "\": " + file_failure_reason(errno, path) + ".");
+    // The file may grow while it is read; no more than the limit is taken.
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.append(chunk, static_cast<size_t>(in.gcount()));
+        if (static_cast<long long>(bytes.size()) > kMaxReadBytes) throw too_large();
+    }
     if (in.bad()) throw FileError("Cannot read file \"" + path + "\".");
-    return lines;
+    if (OutputTransaction* t = OutputTransaction::current()) t->note_input(path, InputKind::kFile);
+    std::istringstream text(std::move(bytes));
+    return read_lines(text);
 }
 
 void write_file_atomically(const std::string& path, const std::string& bytes) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    std::random_device rd;
-    const fs::path temp = target.parent_path() /
-                          ("." + target.filename().string() + ".tmp" + std::to_string(rd()));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw FileError("Cannot create file \"" + path + "\".");
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            throw FileError("Cannot write file \"" + path + "\".");
-        }
+    if (OutputTransaction* t = OutputTransaction::current()) {
+        t->stage(path, bytes);
+        return;
     }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        throw FileError("Cannot write file \"" + path + "\": " + ec.message());
-    }
+    StagedFile(path, bytes).commit();
 }
 
 void write_text_file(const std::string& path, const TextLines& lines) {

@@ -22,11 +22,19 @@ public:
 TextLines read_lines(std::istream& in);
 void write_lines(std::ostream& out, const TextLines& lines);
 
-// Throws FileError when the file cannot be read.
+// No file this program reads is larger.
+inline constexpr long long kMaxReadBytes = 256LL * 1024 * 1024;
+
+// Throws FileError when the file cannot be read, is not a regular file (a
+// folder, a device, a FIFO: refused before it is opened, so nothing blocks)
+// or is larger than kMaxReadBytes. The path is an input of the open output
+// transaction (common/file_output.h).
 TextLines read_text_file(const std::string& path);
 
-// Writes `bytes` to a temporary file beside `path` and renames it over
-// `path`, so a failed write never leaves a truncated file. Throws FileError.
+// Writes `bytes` in place of `path` so that a failed write never leaves a
+// truncated file and never replaces what is not a regular file
+// (common/file_output.h); within an output transaction the write is staged
+// until it commits. Throws FileError.
 void write_file_atomically(const std::string& path, const std::string& bytes);
 
 // The lines joined with CR LF after each.

@@ -21,7 +21,7 @@ std::optional<SolvedFraction> solve_guarded(const LoadFractionSolver& solve, con
     // A load fraction that is not a number (a singular section) is a failure
     // too: it must not pass for the critical one.
     if (fraction && !std::isfinite(fraction->LOAD_FRACTION)) fraction.reset();
-    if (!fraction) messages.message("case Error:" + format_int(index));
+    if (!fraction) messages.message(failed_solve_message(index));
     return fraction;
 }
 

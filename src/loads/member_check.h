@@ -39,6 +39,11 @@ using LoadFractionSolver =
 // Load fraction recorded for a combination whose solve failed.
 constexpr double kFailedLoadFraction = 999.0;
 
+// What a failed solve of combination i reports.
+inline std::string failed_solve_message(int i) {
+    return "Load combination " + std::to_string(i) + " could not be solved; its load fraction is set to 999.";
+}
+
 inline constexpr const char* kNoCombinationsMessage = "No load combinations to check.";
 
 // What a member check leaves besides the load fractions, which it writes on
@@ -51,7 +56,7 @@ struct MemberCheckOutcome {
 };
 
 // "Check Member": sets SEC_KIND, solves every combination with its P negated
-// and writes its LOAD_FRACTION (a failed solve reports "case Error:<i>" and
+// and writes its LOAD_FRACTION (a failed solve reports failed_solve_message and
 // records kFailedLoadFraction; an unconverged one keeps its fraction and is
 // listed in the outcome), then sets CRIT_COMB to the smallest load
 // fraction's index, the last one among equals. Progress goes to the nearest

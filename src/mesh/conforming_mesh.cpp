@@ -51,6 +51,7 @@ double area(const Cdt::Face_handle& f) {
 // point is the centroid of the region's largest triangle, never a sliver
 // whose centroid rounding could put across an edge.
 void mark_section(Cdt& cdt, const Model& m) {
+    const FibreKinds kinds(m);
     std::unordered_set<const void*> seen;
     std::vector<Cdt::Face_handle> region;
     for (auto start = cdt.all_faces_begin(); start != cdt.all_faces_end(); ++start) {
@@ -68,7 +69,7 @@ void mark_section(Cdt& cdt, const Model& m) {
         if (!outside) {
             const auto largest = std::max_element(region.begin(), region.end(),
                                                   [](const auto& a, const auto& b) { return area(a) < area(b); });
-            in_section = fibre_kind_at(m, centroid(*largest)) != 0;
+            in_section = kinds.at(centroid(*largest)) != 0;
         }
         for (const Cdt::Face_handle& f : region) f->set_in_domain(in_section);
     }

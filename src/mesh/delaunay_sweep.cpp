@@ -37,6 +37,10 @@ private:
     };
 
     int locate(const dVertex& p) const;
+    int walk_start(const dVertex& p) const;
+    bool live(int id) const {
+        return id >= 0 && id < static_cast<int>(slot_of_.size()) && slot_of_[id] <= ntri_ && id_of_[slot_of_[id]] == id;
+    }
     bool holds(int id, const dVertex& p) const;
     void find_cavity(int start, const dVertex& p, int insertion);
     void remove_cavity(int insertion);
@@ -65,6 +69,13 @@ private:
     std::vector<RimEdge> rim_;    // in the order the slot sweep meets them
     std::vector<int> fan_from_;   // by vertex: the new triangle on the rim edge starting there
     int last_ = 0;                // a triangle of the last insertion's fan
+    // The last few points inserted with a triangle of each one's fan: a walk
+    // starts at the one nearest the next point. Points come sorted by X, so
+    // the nearest is among them even where the previous point lies across
+    // the section (the two arcs of a circle).
+    static constexpr int kRecent = 8;
+    std::array<std::pair<int, int>, kRecent> recent_{};  // (vertex, triangle id); vertex 0: none
+    int recent_next_ = 0;
 };
 
 InsertionSweep::InsertionSweep(const std::vector<dVertex>& v, std::vector<dTriangle>& t, int nvert, Messages& messages)
@@ -111,7 +122,7 @@ bool InsertionSweep::holds(int id, const dVertex& p) const {
 // back to a triangle. The super-triangle holds every point, so the walk
 // never needs to leave it.
 int InsertionSweep::locate(const dVertex& p) const {
-    int t = last_;
+    int t = walk_start(p);
     while (true) {
         const dTriangle& c = corners(t);
         const int v[3] = {c.vv0, c.vv1, c.vv2};
@@ -121,6 +132,26 @@ int InsertionSweep::locate(const dVertex& p) const {
         if (next < 0) return t;
         t = next;
     }
+}
+
+// Where the walk to p starts. Any triangle would do: the cavity that p
+// opens is the same whichever triangle holding p the walk ends in; only
+// the walk's length depends on it.
+int InsertionSweep::walk_start(const dVertex& p) const {
+    int start = last_;
+    double nearest = 0.0;
+    bool found = false;
+    for (const auto& [vertex, id] : recent_) {
+        if (vertex == 0 || !live(id)) continue;
+        const double dx = v_[vertex].x - p.x, dy = v_[vertex].y - p.y;
+        const double d = dx * dx + dy * dy;
+        if (!found || d < nearest) {
+            start = id;
+            nearest = d;
+            found = true;
+        }
+    }
+    return start;
 }
 
 // The triangles whose circle holds p are connected and include the one
@@ -180,6 +211,8 @@ void InsertionSweep::fan_out(int i) {
         across_[next][2] = id;
     }
     last_ = fan_from_[rim_.back().a];
+    recent_[static_cast<std::size_t>(recent_next_)] = {i, last_};
+    recent_next_ = (recent_next_ + 1) % kRecent;
 }
 
 void InsertionSweep::insert(int i) {

@@ -42,20 +42,24 @@ bool SegmentsCross(const TSEGMENT& u, const TSEGMENT& v) {
            !PointOnSegment(v, u.P2) && !PointOnSegment(v, u.P1);
 }
 
-int PointInPolygon(const TPOS* polygon, int n, const TPOS& q) {
+bool PolygonEdgeCount(const TPOS& a, const TPOS& b, const TPOS& q, int& crossings) {
     const TSEGMENT ray{q, {1e200, q.Y}};
+    const TSEGMENT edge{a, b};
+    if (PointOnSegment(edge, q)) return true;
+    if (SegmentsCross(ray, edge)) ++crossings;
+    // An edge touching the ray at one end counts when its other end lies
+    // below the ray; an edge along the ray never counts.
+    const bool start_on_ray = PointOnSegment(ray, edge.P1);
+    const bool end_on_ray = PointOnSegment(ray, edge.P2);
+    if (end_on_ray && !start_on_ray && edge.P2.Y > edge.P1.Y) ++crossings;
+    if (start_on_ray && !end_on_ray && edge.P2.Y < edge.P1.Y) ++crossings;
+    return false;
+}
+
+int PointInPolygon(const TPOS* polygon, int n, const TPOS& q) {
     int crossings = 0;
-    for (int i = 0; i < n; ++i) {
-        const TSEGMENT edge{polygon[i], polygon[(i + 1) % n]};
-        if (PointOnSegment(edge, q)) return kOnPolygonBoundary;
-        if (SegmentsCross(ray, edge)) ++crossings;
-        // An edge touching the ray at one end counts when its other end lies
-        // below the ray; an edge along the ray never counts.
-        const bool start_on_ray = PointOnSegment(ray, edge.P1);
-        const bool end_on_ray = PointOnSegment(ray, edge.P2);
-        if (end_on_ray && !start_on_ray && edge.P2.Y > edge.P1.Y) ++crossings;
-        if (start_on_ray && !end_on_ray && edge.P2.Y < edge.P1.Y) ++crossings;
-    }
+    for (int i = 0; i < n; ++i)
+        if (PolygonEdgeCount(polygon[i], polygon[(i + 1) % n], q, crossings)) return kOnPolygonBoundary;
     return crossings % 2 == 1 ? kInsidePolygon : kOutsidePolygon;
 }
 

@@ -34,4 +34,9 @@ bool SegmentsCross(const TSEGMENT& u, const TSEGMENT& v);
 // Where q lies against the closed polygon polygon[0..n-1] (a PolygonSide).
 int PointInPolygon(const TPOS* polygon, int n, const TPOS& q);
 
+// One edge a -> b of PointInPolygon's walk: true when q lies on it, else
+// adds the crossings of the ray from q towards +X that the edge counts
+// for. Only an edge whose closed Y range holds q.Y ever does either.
+bool PolygonEdgeCount(const TPOS& a, const TPOS& b, const TPOS& q, int& crossings);
+
 }  // namespace nuv

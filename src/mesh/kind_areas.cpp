@@ -84,12 +84,17 @@ KindAreas polygon_kind_areas(const Model& m) {
     KindAreas areas{};
     std::vector<Edge> edges = section_edges(m);
     const std::vector<double> xs = slab_bounds(edges);
-    std::vector<const Edge*> active;
+    const FibreKinds kinds(m);
+    // The edges across the slab, in the order of `edges` (sorted by their
+    // left end): those begun at or before x0 and not ended by then. Every
+    // end is a slab bound, so such an edge spans the whole slab.
+    std::vector<const Edge*> across, active;
+    size_t next = 0;
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
         const double x0 = xs[i], x1 = xs[i + 1], xm = 0.5 * (x0 + x1);
-        active.clear();
-        for (const Edge& e : edges)
-            if (e.a.X <= x0 && e.b.X >= x1) active.push_back(&e);
+        while (next < edges.size() && edges[next].a.X <= x0) across.push_back(&edges[next++]);
+        std::erase_if(across, [x0](const Edge* e) { return e->b.X <= x0; });
+        active = across;
         std::sort(active.begin(), active.end(),
                   [xm](const Edge* u, const Edge* v) { return u->y_at(xm) < v->y_at(xm); });
         for (size_t j = 0; j + 1 < active.size(); ++j) {
@@ -97,7 +102,7 @@ KindAreas polygon_kind_areas(const Model& m) {
             const Edge& hi = *active[j + 1];
             const double area = (x1 - x0) * ((hi.y_at(x0) - lo.y_at(x0)) + (hi.y_at(x1) - lo.y_at(x1))) / 2.0;
             if (!(area > 0.0)) continue;
-            const int kind = fibre_kind_at(m, {xm, 0.5 * (lo.y_at(xm) + hi.y_at(xm))});
+            const int kind = kinds.at({xm, 0.5 * (lo.y_at(xm) + hi.y_at(xm))});
             if (kind != 0) areas[kind] += area;
         }
     }

@@ -51,6 +51,7 @@ std::vector<TPOS> lattice_seeds(const Model& m, double spacing) {
 
     std::vector<TPOS> seeds;
     if (!(xmin < xmax) || !(ymin < ymax)) return seeds;
+    const FibreKinds kinds(m);
     const double row = spacing * std::sqrt(3.0) / 2.0;
     const long long rows = static_cast<long long>((ymax - ymin) / row);
     for (long long r = 1; r <= rows; ++r) {
@@ -60,7 +61,7 @@ std::vector<TPOS> lattice_seeds(const Model& m, double spacing) {
                 const TPOS& q = sampled[static_cast<size_t>(id)];
                 return std::hypot(q.X - x, q.Y - y) < clearance;
             });
-            if (!near_edge && fibre_kind_at(m, {x, y}) != 0) seeds.push_back({x, y});
+            if (!near_edge && kinds.at({x, y}) != 0) seeds.push_back({x, y});
         }
     }
     return seeds;

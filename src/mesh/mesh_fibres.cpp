@@ -7,14 +7,6 @@
 
 namespace nuv {
 
-namespace {
-
-bool inside(const TPOLYSHAPE& p, const TPOS& q) {
-    return PointInPolygon(p.PT.data(), p.NPOINT, q) == kInsidePolygon;
-}
-
-}  // namespace
-
 TPOS fibre_origin(const Model& m) {
     if (m.CONC_POLY.NPOINT > 0) return {m.CONC_POLY.CX, m.CONC_POLY.CY};
     if (m.NSTEELSEC > 0) return {m.STEEL_CX, m.STEEL_CY};
@@ -53,18 +45,39 @@ void CALC_TRI_AREA(Model& m) {
     }
 }
 
-int fibre_kind_at(const Model& m, const TPOS& q) {
+FibreKinds::FibreKinds(const Model& m) : m_(m), outline_(m.CONC_POLY) {
+    const auto index_all = [](const std::vector<TPOLYSHAPE>& polys, int count, std::vector<PolygonIndex>& into) {
+        into.reserve(static_cast<size_t>(count));
+        for (int k = 1; k <= count; ++k) into.emplace_back(polys[k]);
+    };
+    index_all(m.REBAR_POLY, m.NREBARPOLY, core_);
+    index_all(m.STEEL_SEC, m.NSTEELSEC, steel_);
+    index_all(m.OPEN_SEC, m.NOPENING, openings_);
+}
+
+int FibreKinds::at(const TPOS& q) const {
+    const auto inside = [&q](const PolygonIndex& p) { return p.side(q) == kInsidePolygon; };
     int kind = 0;
-    if (inside(m.CONC_POLY, q)) kind = kCoverConcrete;
-    for (int k = 1; k <= m.NREBARPOLY; ++k)
-        if (m.REBAR_POLY[k].NPOINT > 0 && inside(m.REBAR_POLY[k], q)) kind = kCoreConcrete;
-    if (m.NREBARPOLY == 0 && inside(m.CONC_POLY, q)) kind = kCoreConcrete;
-    for (int k = 1; k <= m.NSTEELSEC; ++k)
-        if (inside(m.STEEL_SEC[k], q)) kind = kStructuralSteel;
-    for (int k = 1; k <= m.NOPENING; ++k)
-        if (inside(m.OPEN_SEC[k], q)) kind = 0;
+    const bool in_outline = inside(outline_);
+    if (in_outline) kind = kCoverConcrete;
+    for (int k = 1; k <= m_.NREBARPOLY; ++k)
+        if (m_.REBAR_POLY[k].NPOINT > 0 && inside(core_[static_cast<size_t>(k) - 1])) kind = kCoreConcrete;
+    if (m_.NREBARPOLY == 0 && in_outline) kind = kCoreConcrete;
+    for (const PolygonIndex& steel : steel_)
+        if (inside(steel)) kind = kStructuralSteel;
+    for (const PolygonIndex& opening : openings_)
+        if (inside(opening)) kind = 0;
     return kind;
 }
+
+double FibreKinds::edges_per_query() const {
+    double edges = outline_.edges_per_query();
+    for (const auto* set : {&core_, &steel_, &openings_})
+        for (const PolygonIndex& p : *set) edges += p.edges_per_query();
+    return edges;
+}
+
+int fibre_kind_at(const Model& m, const TPOS& q) { return FibreKinds(m).at(q); }
 
 void CHECK_MESH_AREA(Model& m) {
     const auto material = [&m](int kind) {
@@ -75,9 +88,10 @@ void CHECK_MESH_AREA(Model& m) {
             default: return 0;
         }
     };
+    const FibreKinds kinds(m);
     for (int j = 1; j <= m.NSHELL; ++j) {
         TSHELL& s = m.SHELL[j];
-        const int kind = fibre_kind_at(m, {s.OX, s.OY});
+        const int kind = kinds.at({s.OX, s.OY});
         s.USED = kind != 0;
         s.MAT = material(kind);
         s.MATTY = kind;

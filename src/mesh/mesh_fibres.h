@@ -3,6 +3,7 @@
 // fibres and control points of the section.
 
 #include "mesh/delaunay.h"
+#include "mesh/polygon_index.h"
 #include "model/model.h"
 #include "platform/messages.h"
 
@@ -19,6 +20,21 @@ void CALC_TRI_AREA(Model& m);
 // Fibre kind of a point strictly inside the section's polygons: cover, then
 // core, then steel override each other; 0 in an opening or outside.
 int fibre_kind_at(const Model& m, const TPOS& q);
+
+// fibre_kind_at for many points: each polygon indexed once, so a point costs
+// the edges near it rather than every edge. The model must outlive it.
+class FibreKinds {
+public:
+    explicit FibreKinds(const Model& m);
+    int at(const TPOS& q) const;
+    // Edge tests one point costs, on average.
+    double edges_per_query() const;
+
+private:
+    const Model& m_;
+    PolygonIndex outline_;
+    std::vector<PolygonIndex> core_, steel_, openings_;
+};
 // Material of every triangle from where its centroid lies: cover, then core,
 // then steel; a centroid in an opening drops the triangle.
 void CHECK_MESH_AREA(Model& m);

@@ -5,6 +5,7 @@
 #include "common/format.h"
 #include "mesh/geometer.h"
 #include "mesh/point_hash.h"
+#include "mesh/polygon_index.h"
 
 namespace nuv {
 
@@ -141,10 +142,10 @@ void CHECK_MESH_POINT(Model& m) {
     for (int i = 1; i <= m.NSTEELNODE; ++i) m.STEEL_NODE[i].USED = true;
     for (int i = 1; i <= m.NKEYNODE; ++i) m.KEY_NODE[i].USED = true;
 
-    const TPOS* outline = m.CONC_POLY.PT.data();
+    const PolygonIndex outline(m.CONC_POLY);
     for (int i = 1; i <= m.NGRIDNODE; ++i) {
         TNODE& g = m.GRID_NODE[i];
-        if (PointInPolygon(outline, m.CONC_POLY.NPOINT, {g.PX, g.PY}) == kInsidePolygon) g.USED = true;
+        if (outline.side({g.PX, g.PY}) == kInsidePolygon) g.USED = true;
     }
 
     // Every grid node within the clearance of a boundary or vertex node goes;

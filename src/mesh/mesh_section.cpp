@@ -23,6 +23,18 @@ namespace {
 // About two million fibres (two triangles a node): a few seconds and a few
 // hundred megabytes to mesh, far finer than any section needs.
 constexpr double kMaxMeshNodes = 1e6;
+// Point-against-edge tests that take about a minute: telling each fibre's
+// kind costs the polygon edges near its centroid, and all of them when the
+// edges of a polygon span its whole height.
+constexpr double kMaxEdgeTests = 5e9;
+
+int vertex_total(const Model& m) {
+    long long total = m.CONC_POLY.NPOINT;
+    for (int k = 1; k <= m.NREBARPOLY; ++k) total += m.REBAR_POLY[k].NPOINT;
+    for (int k = 1; k <= m.NSTEELSEC; ++k) total += m.STEEL_SEC[k].NPOINT;
+    for (int k = 1; k <= m.NOPENING; ++k) total += m.OPEN_SEC[k].NPOINT;
+    return static_cast<int>(std::min<long long>(total, 2000000000));
+}
 
 // Up to two significant digits, rounding up, as text.
 std::string two_digits_up(double v) {
@@ -167,6 +179,12 @@ void mesh_in_place(Model& m, const std::string& mesh_size_text, Messages& messag
                             format_code("%0.2E", 2.0 * nodes) + " fibres, more than " +
                             format_int(static_cast<long long>(2 * kMaxMeshNodes)) +
                             "; the smallest Mesh Size for this section is " + smallest_mesh_size(m, size));
+    if (const double fibres = 2.0 * (nodes + vertex_total(m)), edge_tests = fibres * FibreKinds(m).edges_per_query();
+        !(edge_tests <= kMaxEdgeTests))
+        throw MeshSizeError("The section's " + format_int(vertex_total(m)) + " polygon vertices against about " +
+                            format_code("%0.2E", fibres) + " fibres at Mesh Size " + trim(mesh_size_text) +
+                            " would take more than a minute to mesh (about " + format_code("%0.2E", edge_tests) +
+                            " edge tests); choose a larger Mesh Size or polygons with fewer vertices");
     // Allowed, since the section is still meshed, but a handful of fibres
     // then stand for the whole section.
     if (const double across = std::max(m.XMAX - m.XMIN, m.YMAX - m.YMIN); size > across && across > 0.0)

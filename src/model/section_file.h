@@ -29,17 +29,16 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked = false);
 // when it has no "MESHER" line. New load combinations reset CRIT_COMB to 0.
 // Then the outline and steel centroids and the section extents are
 // recomputed; fitting the view is the caller's (CALC_POLY_ZONE).
-// All or nothing: a number that does not convert, an index outside the table
-// its count line sized, a line before its count line, a negative count or
-// one above a million, a grade choice outside its list, a mesher other than
+// All or nothing: a file that is no section file (NotASectionFile), a line
+// out of the file's layout (model/section_file_layout.h), a number that
+// does not convert, an index outside the table its count line sized or
+// given twice, a vertex, bar or combination that its count promises and the
+// block leaves out, a line before its count line, a negative count or one
+// above a million, a grade choice outside its list, a mesher other than
 // "grid" or "conforming" or a line of more than kMaxFields fields throws
-// LineError and leaves the model unchanged; so does a value no section can
-// have (refuse_impossible_values), with ImpossibleValue.
+// (LineError names the line) and leaves the model unchanged; so does a value
+// no section can have (refuse_impossible_values), with ImpossibleValue.
 void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA);
-
-// RS and RE := the 0-based index of the last line equal to RSTR and to ESTR
-// (whole line, case-sensitive, no trimming); 0 when no line matches.
-void GET_PARA(int& RS, int& RE, const TextLines& DATA, const std::string& RSTR, const std::string& ESTR);
 
 // File wrappers: FileError when the file cannot be read or written.
 void save_section_file(const Model& m, const std::string& path);

@@ -1,9 +1,12 @@
 #include "model/section_file.h"
 
 #include <algorithm>
+#include <map>
 
 #include "common/fields.h"
+#include "common/file_output.h"
 #include "common/parse.h"
+#include "model/section_file_layout.h"
 #include "model/properties.h"
 #include "model/section_extents.h"
 #include "model/section_values.h"
@@ -18,21 +21,16 @@ constexpr int kMaxCount = 1000000;
 // claim memory for millions of them.
 constexpr long long kCountSlack = 1000;
 
-// 0-based index of the last line equal to `tag`, or -1.
-int last_line(const TextLines& data, const std::string& tag) {
-    for (int i = static_cast<int>(data.size()) - 1; i >= 0; --i)
-        if (data[i] == tag) return i;
-    return -1;
-}
-
 // One data line of a block, split, with conversions that name the line.
 class DataLine {
 public:
-    DataLine(const std::string& text, int index) : fields_(getstr(text)), number_(index + 1) {
+    DataLine(const std::string& text, int index) : text_(text), fields_(getstr(text)), number_(index + 1) {
         if (fields_.count > kMaxFields) fail("more than " + std::to_string(kMaxFields) + " fields");
     }
 
     const std::string& key() const { return fields_[1]; }
+    // Everything after the key: a text written as typed may hold commas.
+    std::string rest() const { return trim(text_.substr(text_.find(',') + 1)); }
     const std::string& text(int k) const { return fields_[k]; }
     bool empty(int k) const { return fields_[k].empty(); }
 
@@ -79,8 +77,36 @@ public:
     [[noreturn]] void fail(const std::string& problem) const { throw LineError(number_, problem); }
 
 private:
+    std::string text_;
     LineFields fields_;
     int number_;
+};
+
+// The lines that gave each entry of a table, so that an entry given twice
+// or left out is named.
+class EntryLines {
+public:
+    void reset(int last) { lines_.assign(static_cast<size_t>(last) + 1, 0); }
+
+    void take(const DataLine& line, int index) {
+        int& seen = lines_[static_cast<size_t>(index)];
+        if (seen != 0)
+            line.fail(line.key() + " " + std::to_string(index) + " is given twice (first on line " +
+                      std::to_string(seen) + ")");
+        seen = line.number();
+    }
+
+    // Entries first..last must all have been given; `end_line` is the
+    // block's END line.
+    void require(int first, int last, const std::string& key, const std::string& count_key, int end_line) const {
+        for (int i = first; i <= last; ++i)
+            if (lines_[static_cast<size_t>(i)] == 0)
+                throw LineError(end_line, "no " + key + " " + std::to_string(i) + " line, though " + count_key +
+                                              " is " + std::to_string(last - first + 1));
+    }
+
+private:
+    std::vector<int> lines_;
 };
 
 class SectionReader {
@@ -88,6 +114,7 @@ public:
     SectionReader(Model& m, const TextLines& data) : m_(m), data_(data) {}
 
     void read() {
+        for (const SectionBlock& b : section_file_blocks(data_)) blocks_[b.form->tag].push_back(b);
         read_general();
         read_outline();
         read_polygons("STEELPOLY", m_.STEEL_SEC, m_.NSTEELSEC);
@@ -135,27 +162,17 @@ private:
     }
 
     template <typename F>
-    void for_lines(int first, int last, F&& on_line) {
-        for (int i = std::max(first, 0); i <= last && i < static_cast<int>(data_.size()); ++i)
-            on_line(DataLine(data_[i], i));
+    void for_lines(const SectionBlock& block, F&& on_line) {
+        for (int i = block.start + 1; i < block.end; ++i)
+            if (!trim(data_[i]).empty()) on_line(DataLine(data_[i], i));
     }
 
-    // The general block and the outline are read only when their end tag is
-    // present; the block runs from the last start tag (or the first line).
-    template <typename F>
-    void for_block_with_end(const std::string& tag, F&& on_line) {
-        const int end = last_line(data_, tag + " END");
-        if (end < 0) return;
-        for_lines(std::max(last_line(data_, tag + " START"), 0), end, on_line);
-    }
-
-    // The bar, material and load blocks are read when the end tag does not
-    // come before the start tag, the tags located as GET_PARA does.
+    // The one block of a kind, when the file holds it: a block that is
+    // absent leaves its part of the model as it was.
     template <typename F>
     void for_block(const std::string& tag, F&& on_line) {
-        int start = 0, end = 0;
-        GET_PARA(start, end, data_, tag + " START", tag + " END");
-        if (end >= start) for_lines(start, end, on_line);
+        const auto found = blocks_.find(tag);
+        if (found != blocks_.end()) for_lines(found->second.front(), on_line);
     }
 
     static int grade(const DataLine& line, int items, int& line_number) {
@@ -176,83 +193,93 @@ private:
     // as it always did.
     void read_general() {
         m_.MESHER = Mesher::kGrid;
-        for_block_with_end("GEN", [&](const DataLine& line) {
+        for_block("GEN", [&](const DataLine& line) {
             if (line.key() == "USE_CONC") m_.USE_CONC = grade(line, kLibraryConcreteGrades, lines_.USE_CONC);
             else if (line.key() == "USE_REBAR") m_.USE_REBAR = grade(line, kLibrarySteelGrades, lines_.USE_REBAR);
             else if (line.key() == "USE_STEEL") m_.USE_STEEL = grade(line, kLibrarySteelGrades, lines_.USE_STEEL);
             else if (line.key() == "USE_COVER") m_.USE_COVER = grade(line, kLibraryConcreteGrades, lines_.USE_COVER);
-            else if (line.key() == "MESH_SIZE") m_.MESH_SIZE_TEXT = line.text(2);
+            else if (line.key() == "MESH_SIZE") m_.MESH_SIZE_TEXT = line.rest();
             else if (line.key() == "MESHER") m_.MESHER = mesher(line);
         });
     }
 
     // "NPOINT" sizes the vertex list (elements already there keep their
-    // values); "PT" sets one vertex, the spare element n included.
-    void read_polygon_line(const DataLine& line, TPOLYSHAPE& poly, bool& sized) {
-        if (line.key() == "NPOINT") {
-            poly.NPOINT = count(line);
-            poly.PT.resize(static_cast<size_t>(poly.NPOINT) + 1);
-            sized = true;
-        } else if (line.key() == "PT") {
-            const int i = line.index(sized, "NPOINT", 0, poly.NPOINT);
-            poly.PT[i] = {line.real(3), line.real(4)};
-        }
+    // values); "PT" sets one vertex, the spare element n included. Every
+    // vertex must be given; the spare may be left out.
+    void read_polygon(const SectionBlock& block, TPOLYSHAPE& poly) {
+        bool sized = false;
+        EntryLines given;
+        for_lines(block, [&](const DataLine& line) {
+            if (line.key() == "NPOINT") {
+                poly.NPOINT = count(line);
+                poly.PT.resize(static_cast<size_t>(poly.NPOINT) + 1);
+                given.reset(poly.NPOINT);
+                sized = true;
+            } else if (line.key() == "PT") {
+                const int i = line.index(sized, "NPOINT", 0, poly.NPOINT);
+                given.take(line, i);
+                poly.PT[i] = {line.real(3), line.real(4)};
+            }
+        });
+        given.require(0, poly.NPOINT - 1, "PT", "NPOINT", block.end + 1);
     }
 
     void read_outline() {
-        bool sized = false;
-        for_block_with_end("POLY", [&](const DataLine& line) { read_polygon_line(line, m_.CONC_POLY, sized); });
+        const auto found = blocks_.find("POLY");
+        if (found != blocks_.end()) read_polygon(found->second.front(), m_.CONC_POLY);
     }
 
-    // Every start tag opens one record, so the count always follows the file;
-    // a record runs to the first end tag at or after its start and is left
-    // empty when there is none.
+    // Every block is one record, so the count always follows the file.
     void read_polygons(const std::string& tag, std::vector<TPOLYSHAPE>& polys, int& count) {
-        const std::string start_tag = tag + " START", end_tag = tag + " END";
-        std::vector<int> starts;
-        for (int i = 0; i < static_cast<int>(data_.size()); ++i)
-            if (data_[i] == start_tag) starts.push_back(i);
-        count = static_cast<int>(starts.size());
-        polys.assign(starts.size() + 1, TPOLYSHAPE{});
-        for (int k = 1; k <= count; ++k) {
-            const auto end = std::find(data_.begin() + starts[k - 1], data_.end(), end_tag);
-            if (end == data_.end()) continue;
-            bool sized = false;
-            for_lines(starts[k - 1], static_cast<int>(end - data_.begin()),
-                      [&](const DataLine& line) { read_polygon_line(line, polys[k], sized); });
-        }
+        const std::vector<SectionBlock>& blocks = blocks_[tag];
+        count = static_cast<int>(blocks.size());
+        polys.assign(blocks.size() + 1, TPOLYSHAPE{});
+        for (int k = 1; k <= count; ++k) read_polygon(blocks[k - 1], polys[k]);
     }
+
+    // The END line of a block that is in the file.
+    int end_line(const std::string& tag) { return blocks_[tag].front().end + 1; }
 
     void read_bars() {
         bool sized = false;
+        EntryLines given;
         for_block("REBAR", [&](const DataLine& line) {
             if (line.key() == "NBAR") {
                 m_.NBAR = count(line);
                 m_.BAR.resize(static_cast<size_t>(m_.NBAR) + 1);
+                given.reset(m_.NBAR);
                 sized = true;
             } else if (line.key() == "BAR") {
-                TBAR& b = m_.BAR[line.index(sized, "NBAR", 1, m_.NBAR)];
+                const int i = line.index(sized, "NBAR", 1, m_.NBAR);
+                given.take(line, i);
+                TBAR& b = m_.BAR[i];
                 b.X = line.real(3);
                 b.Y = line.real(4);
                 b.DB = line.real(5);
             }
         });
+        if (sized) given.require(1, m_.NBAR, "BAR", "NBAR", end_line("REBAR"));
     }
 
     // A count line resizes the table; materials already there keep the
-    // fields the file does not hold (FCU, FY1, ...).
+    // fields the file does not hold (FCU, FY1, ...), and entries the file
+    // leaves out keep the library's values.
     template <typename F>
     void read_materials(const std::string& tag, const std::string& key, std::vector<TMAT>& table, int& entries,
                         int& count_line, F&& read_entry) {
         bool sized = false;
+        EntryLines given;
         for_block(tag, [&](const DataLine& line) {
             if (line.key() == "N" + key) {
                 entries = count(line);
                 count_line = line.number();
                 table.resize(static_cast<size_t>(entries) + 1);
+                given.reset(entries);
                 sized = true;
             } else if (line.key() == key) {
-                TMAT& mat = table[line.index(sized, "N" + key, 1, entries)];
+                const int i = line.index(sized, "N" + key, 1, entries);
+                given.take(line, i);
+                TMAT& mat = table[i];
                 mat.NAME = line.text(3);
                 read_entry(line, mat);
             }
@@ -286,35 +313,39 @@ private:
 
     void read_loads() {
         bool sized = false;
+        EntryLines given;
         for_block("CHECKLOADING", [&](const DataLine& line) {
             if (line.key() == "NFORCE") {
                 m_.NFORCE = count(line);
                 m_.FORCE.resize(static_cast<size_t>(m_.NFORCE) + 1);
                 m_.CRIT_COMB = 0;  // it named a combination of the old list
+                given.reset(m_.NFORCE);
                 sized = true;
             } else if (line.key() == "FORCE") {
-                TFORCE& f = m_.FORCE[line.index(sized, "NFORCE", 1, m_.NFORCE)];
+                const int i = line.index(sized, "NFORCE", 1, m_.NFORCE);
+                given.take(line, i);
+                TFORCE& f = m_.FORCE[i];
                 f.P = line.real(3);
                 f.MX = line.real(4);
                 f.MY = line.real(5);
                 f.COMB_NAME = line.text(6);
+                // A checked file's load fraction is not read back, but it
+                // must be a number: a decimal comma shifts a name into it.
+                if (!line.empty(7)) line.real(7);
                 f.LOAD_FRACTION = 0.0;
             }
         });
+        if (sized) given.require(1, m_.NFORCE, "FORCE", "NFORCE", end_line("CHECKLOADING"));
     }
 
     Model& m_;
     const TextLines& data_;
+    std::map<std::string, std::vector<SectionBlock>> blocks_;  // by tag, in file order
     ChoiceLines lines_;
     long long declared_ = 0;  // sum of the counts read so far
 };
 
 }  // namespace
-
-void GET_PARA(int& RS, int& RE, const TextLines& DATA, const std::string& RSTR, const std::string& ESTR) {
-    RS = std::max(last_line(DATA, RSTR), 0);
-    RE = std::max(last_line(DATA, ESTR), 0);
-}
 
 void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA) {
     // Read into a copy so that a refused file leaves the model as it was.
@@ -329,6 +360,8 @@ void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA) {
 
 void load_section_file(Model& m, const std::string& path) {
     LOAD_NUV_SEC_DATA(m, read_text_file(path));
+    // A command may write the section back in place of its file.
+    if (OutputTransaction* t = OutputTransaction::current()) t->note_input(path, InputKind::kSection);
 }
 
 }  // namespace nuv

@@ -169,7 +169,8 @@ void LoadDialog::import_csv() {
     run_guarded_command(dialogs_, messages_, [this] {
         const std::optional<std::string> name = dialogs_.open_file_name(kCsvFilter);
         if (!name) return;
-        import_force_csv_file(model_, *name, static_cast<UnitSystem>(units_->currentIndex()));
+        for (const std::string& note : import_force_csv_file(model_, *name, static_cast<UnitSystem>(units_->currentIndex())))
+            messages_.message(note);
         UPDATE_FORCE_TABLE();
     });
     record_("Import Loading");

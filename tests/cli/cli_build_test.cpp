@@ -38,7 +38,7 @@ TEST(CliBuildTest, BuildsTheShapeWithTheGivenParametersAndDefaults) {
 TEST(CliBuildTest, IntoKeepsWhatTheBuilderKeeps) {
     const ScratchDir dir;
     Model loaded;
-    LOAD_FORCE_CSV_FILE(loaded, TextLines{"h", "1,A,-1000,0,0", "2,B,-2000,0,0"}, UnitSystem::NewtonMillimetre);
+    LOAD_FORCE_CSV_FILE(loaded, TextLines{"No,LoadComb,P,Mx,My", "1,A,-1000,0,0", "2,B,-2000,0,0"}, UnitSystem::NewtonMillimetre);
     save_section_file(loaded, dir.file("old.sec"));
     ASSERT_EQ(run_in_process({"build", "typical", "--into", dir.file("old.sec"), "-o", dir.file("new.sec")}).status,
               cli::kExitOk);

@@ -115,7 +115,7 @@ TEST(CliCheckTest, BuildMeshCheckChainThroughFiles) {
 TEST(CliCheckTest, ErrorsExitWithTheirStatusAndWriteNothing) {
     const ScratchDir dir;
     const std::string out = dir.file("out.txt");
-    std::ofstream(dir.file("bad.csv")) << "h\n1,A,-100,0,0\n2,B,x,0,0\n";
+    std::ofstream(dir.file("bad.csv")) << "No,LoadComb,P,Mx,My\n1,A,-100,0,0\n2,B,x,0,0\n";
     std::ofstream(dir.file("empty.csv")) << "No,LoadComb,P,Mx,My\n";
     struct Case {
         std::vector<std::string> args;

@@ -34,7 +34,8 @@ struct DefaultColumn {
     PmmScene scene;
     DefaultColumn() {
         m = cli::load_section_argument("default");
-        cli::import_loads(m, "sample", UnitSystem::NewtonMillimetre);
+        NullMessages quiet;
+        cli::import_loads(m, "sample", UnitSystem::NewtonMillimetre, quiet);
         RecordingMessages messages;
         AnalysisWorkingSet ws = cli::prepare_analysis(m, cli::AnalysisOptions{}, messages);
         const PmmSurface surface = run_pmm_surface(m, ws, messages);

@@ -91,7 +91,8 @@ TEST(CliToolTest, FailuresGiveTheirExitStatus) {
          "nuvsec t: internal error: index 7 out of range\n"},
         {[] { throw std::runtime_error("not a refusal"); }, cli::kExitInternalError,
          "nuvsec t: internal error: not a refusal\n"},
-        {[] { throw std::bad_alloc(); }, cli::kExitInternalError, "nuvsec t: internal error: std::bad_alloc\n"},
+        // Running out of memory is no bug of the program: a sentence, not "std::bad_alloc".
+        {[] { throw std::bad_alloc(); }, cli::kExitInputError, "nuvsec t: there is not enough memory for this command\n"},
     };
     for (const Case& c : cases) {
         const std::vector<cli::Command> table = {{"t", "fails", "Usage: nuvsec t\n", [&c](cli::CommandContext&) {

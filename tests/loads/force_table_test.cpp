@@ -23,6 +23,8 @@ std::string read_bytes(const fs::path& path) {
     return s.str();
 }
 
+const std::string kHeader = "No,LoadComb,P,Mx,My";
+
 TextLines sample_lines() {
     std::istringstream in{std::string(COLFORCE())};
     return read_lines(in);
@@ -91,7 +93,7 @@ TEST(ForceTableTest, ExportThenImportInKilonewtonMetresKeepsTheLoads) {
 TEST(ForceTableTest, HeaderOnlyAndEmptyFilesGiveNoCombinations) {
     for (const TextLines& lines : {TextLines{"no.,Load,P,M2,M3"}, TextLines{}}) {
         Model m;
-        LOAD_FORCE_CSV_FILE(m, {"h", "1,A,1,2,3"}, UnitSystem::KilonewtonMetre);
+        LOAD_FORCE_CSV_FILE(m, {kHeader, "1,A,1,2,3"}, UnitSystem::KilonewtonMetre);
         LOAD_FORCE_CSV_FILE(m, lines, UnitSystem::KilonewtonMetre);
         EXPECT_EQ(m.NFORCE, 0);
         EXPECT_EQ(m.FORCE.size(), 1u);
@@ -101,47 +103,60 @@ TEST(ForceTableTest, HeaderOnlyAndEmptyFilesGiveNoCombinations) {
 
 TEST(ForceTableTest, TrailingBlankLinesAreIgnored) {
     Model m;
-    LOAD_FORCE_CSV_FILE(m, {"h", "1,A,1,2,3", "", " \t", ""}, UnitSystem::KilonewtonMetre);
+    LOAD_FORCE_CSV_FILE(m, {kHeader, "1,A,1,2,3", "", " \t", ""}, UnitSystem::KilonewtonMetre);
     EXPECT_EQ(m.NFORCE, 1);
-    LOAD_FORCE_CSV_FILE(m, {"h", ""}, UnitSystem::KilonewtonMetre);
+    LOAD_FORCE_CSV_FILE(m, {kHeader, ""}, UnitSystem::KilonewtonMetre);
     EXPECT_EQ(m.NFORCE, 0);
 }
 
 TEST(ForceTableTest, AValueThatIsNotFiniteIsNeverWritten) {
     Model m;
-    LOAD_FORCE_CSV_FILE(m, {"h", "1,A,1,2,3"}, UnitSystem::KilonewtonMetre);
+    LOAD_FORCE_CSV_FILE(m, {kHeader, "1,A,1,2,3"}, UnitSystem::KilonewtonMetre);
     m.FORCE[1].LOAD_FRACTION = NAN;
     EXPECT_THROW(SAVE_FORCE_CSV_FILE(m), NonFiniteValue);
 }
 
 TEST(ForceTableTest, TrimsNamesAndIgnoresFieldsPastTheFifth) {
     Model m;
-    LOAD_FORCE_CSV_FILE(m, {"h", "x,  ULS 1 ,10, 20 ,30,extra,more"}, UnitSystem::KilonewtonMetre);
+    LOAD_FORCE_CSV_FILE(m, {"No.,Load, P (kN) ,Myy[kNm],M3,Remark,Load_Fraction", "x,  ULS 1 ,10, 20 ,30,extra,more"},
+                        UnitSystem::KilonewtonMetre);
     EXPECT_EQ(m.FORCE[1].COMB_NAME, "ULS 1");
     EXPECT_EQ(m.FORCE[1].MY, 30.0);
 }
 
 TEST(ForceTableTest, RefusesABadFileAndLeavesTheCombinationsAlone) {
     struct Case {
-        std::string line;
+        TextLines lines;
         std::string message;
     };
+    const std::string many_commas(46, ',');
     const Case cases[] = {
-        {"2,B,abc,0,0", "Line 3: 'abc' is not a valid floating point value"},
-        {"2,B,-10,0", "Line 3: 4 fields where a load combination needs 5"},
-        {"", "Line 3: 1 field where a load combination needs 5"},
-        {"2,B,1,2,3" + std::string(46, ','), "Line 3: more than 50 fields"},
+        {{kHeader, "1,A,1,2,3", "2,B,abc,0,0"}, "Line 3: 'abc' is not a valid floating point value"},
+        {{kHeader, "1,A,1,2,3", "2,B,-10,0"}, "Line 3: 4 fields where a load combination needs 5"},
+        {{kHeader, "1,A,1,2,3", "", "3,C,1,2,3"}, "Line 3: 1 field where a load combination needs 5"},
+        {{kHeader, "2,B,1,2,3" + many_commas}, "Line 2: more than 50 fields"},
+        // A decimal comma shifts the columns: one field more than line 1.
+        {{kHeader, "1,A,-2000000,1,5,2000000"}, "Line 2: 6 fields where line 1 has 5 (a decimal comma?)"},
+        // This program's export ends every line with a comma; a line cut
+        // inside its last number has one field less.
+        {{"No,LoadComb,P,Mx,My,Load_Fraction,", "1,A,-2487.039,0.000,0.000,0.000,", "2,B,-2435.501,-42.136,42.136,0.0"},
+         "Line 3: 6 fields where line 1 has 7 (is the line cut short?)"},
+        {{"Load combinations of column C1", "1,A,1,2,3"}, "Line 1: line 1 is not a header: it has 1 column"},
+        {{"No,Name,Axial,Mxx,Myy", "1,A,1,2,3"},
+         "Line 1: line 1 is not a header: column 4 is 'Mxx' where a load file has Mx, Myy, M2 or M22"},
+        {{"no.,Load,Q,M2,M3", "1,A,1,2,3"}, "Line 1: line 1 is not a header: column 3 is 'Q'"},
+        {{std::string("No,Load\0,P,M2,M3", 16), "1,A,1,2,3"}, "Line 1: not a load file: line 1 holds a NUL byte"},
     };
     for (const Case& c : cases) {
         Model m;
-        LOAD_FORCE_CSV_FILE(m, {"h", "1,OLD,5,6,7"}, UnitSystem::KilonewtonMetre);
+        LOAD_FORCE_CSV_FILE(m, {kHeader, "1,OLD,5,6,7"}, UnitSystem::KilonewtonMetre);
         m.FORCE[1].LOAD_FRACTION = 2.0;
         m.CRIT_COMB = 1;
         try {
-            LOAD_FORCE_CSV_FILE(m, {"h", "1,A,1,2,3", c.line, "3,C,1,2,3"}, UnitSystem::NewtonMillimetre);
-            ADD_FAILURE() << "accepted " << c.line;
+            LOAD_FORCE_CSV_FILE(m, c.lines, UnitSystem::NewtonMillimetre);
+            ADD_FAILURE() << "accepted " << c.lines.back();
         } catch (const LineError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message);
         }
         ASSERT_EQ(m.NFORCE, 1);
         EXPECT_EQ(m.FORCE[1].COMB_NAME, "OLD");
@@ -150,8 +165,26 @@ TEST(ForceTableTest, RefusesABadFileAndLeavesTheCombinationsAlone) {
     }
     // A line of exactly 50 fields is fine.
     Model m;
-    LOAD_FORCE_CSV_FILE(m, {"h", "2,B,1,2,3" + std::string(45, ',')}, UnitSystem::KilonewtonMetre);
+    LOAD_FORCE_CSV_FILE(m, {kHeader + std::string(45, ','), "2,B,1,2,3" + std::string(45, ',')},
+                        UnitSystem::KilonewtonMetre);
     EXPECT_EQ(m.NFORCE, 1);
+}
+
+TEST(ForceTableTest, AFileWithoutHeaderIsReadWholeAndSaysSo) {
+    Model m;
+    const std::vector<std::string> notes =
+        LOAD_FORCE_CSV_FILE(m, {"1,DL,-1000,20,30", "2,LL,-500,-10,5"}, UnitSystem::KilonewtonMetre);
+    ASSERT_EQ(m.NFORCE, 2);
+    EXPECT_EQ(m.FORCE[1].COMB_NAME, "DL");
+    EXPECT_EQ(m.FORCE[2].MY, 5.0);
+    EXPECT_EQ(notes, std::vector<std::string>{"line 1 holds numbers, not column names; it is read as the first combination"});
+    EXPECT_TRUE(LOAD_FORCE_CSV_FILE(m, sample_lines(), UnitSystem::NewtonMillimetre).empty());
+}
+
+TEST(ForceTableTest, ANameInAnotherCodePageIsKeptAsUtf8) {
+    Model m;
+    LOAD_FORCE_CSV_FILE(m, {"\xEF\xBB\xBF" + kHeader, "1,Gr\xFCn,1,2,3"}, UnitSystem::KilonewtonMetre);
+    EXPECT_EQ(m.FORCE[1].COMB_NAME, "Gr\xC3\xBCn");
 }
 
 }  // namespace

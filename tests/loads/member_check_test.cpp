@@ -97,7 +97,9 @@ TEST(MemberCheckTest, AFailedSolveRecords999AndTheCheckGoesOn) {
     EXPECT_EQ(outcome->failed, (std::vector<int>{2, 3, 5, 6}));
     EXPECT_EQ(outcome->CRIT_COMB, 1) << "a fraction that is not a number is never the critical one";
     EXPECT_EQ(messages.texts,
-              (std::vector<std::string>{"case Error:2", "case Error:3", "case Error:5", "case Error:6"}));
+              (std::vector<std::string>{failed_solve_message(2), failed_solve_message(3), failed_solve_message(5),
+                                        failed_solve_message(6)}));
+    EXPECT_EQ(messages.texts[0], "Load combination 2 could not be solved; its load fraction is set to 999.");
     EXPECT_EQ(m.FORCE[2].LOAD_FRACTION, kFailedLoadFraction);
     EXPECT_EQ(m.FORCE[3].LOAD_FRACTION, 999.0);
     EXPECT_EQ(m.FORCE[4].LOAD_FRACTION, 1000.0);

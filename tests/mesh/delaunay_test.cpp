@@ -149,6 +149,7 @@ TEST(DelaunayTest, DegenerateSetsMatchThePlainSweepAndCoverTheirHull) {
         {"the same point three times", {{5, 5}, {5, 5}, {5, 5}}},
         {"pentagon", ring(5, 400)},
         {"200-gon", ring(200, 400)},
+        {"1000-gon, whose walks start near each point", ring(1000, 400)},
         {"concentric rings", rings},
         {"ring off the origin", ring(64, 0.3, 1e5, -2e4)},
         {"a nanometre lattice", tiny},

@@ -136,7 +136,7 @@ TEST(ModelHistoryTest, RefusedCommandsAndWritebacksRecordNothing) {
              build_typical_section(m, in);
          }},
         {"load file with a bad number",
-         [](Model& m) { LOAD_FORCE_CSV_FILE(m, {"h", "1,DL,-1,2,x"}, UnitSystem::KilonewtonMetre); }},
+         [](Model& m) { LOAD_FORCE_CSV_FILE(m, {"No,LoadComb,P,Mx,My", "1,DL,-1,2,x"}, UnitSystem::KilonewtonMetre); }},
         {"mesh size refused",
          [](Model& m) {
              NullMessages quiet;
@@ -161,7 +161,7 @@ TEST(ModelHistoryTest, RefusedCommandsAndWritebacksRecordNothing) {
         build_typical_section(m, typical_section_defaults());
         NullMessages quiet;
         mesh_section(m, "100", quiet);
-        LOAD_FORCE_CSV_FILE(m, {"h", "1,DL,-1,2,3"}, UnitSystem::KilonewtonMetre);
+        LOAD_FORCE_CSV_FILE(m, {"No,LoadComb,P,Mx,My", "1,DL,-1,2,3"}, UnitSystem::KilonewtonMetre);
         ModelHistory history(m);
         try {
             c.run(m);

@@ -154,23 +154,20 @@ TEST(SectionFileTest, ShortMaterialLinesTakeTheirDefaults) {
     EXPECT_EQ((std::array{v.RV, v.GV, v.BV}), (std::array{1, 200, 200}));
 }
 
-TEST(SectionFileTest, BlocksWithoutTheirEndTagAndBlankedTags) {
+TEST(SectionFileTest, FieldsAreTrimmedAndTagsAreNot) {
     Model m;
-    m.USE_CONC = 5;
-    LOAD_NUV_SEC_DATA(m,
-                      {"GEN START", "USE_CONC,2", "MESH_SIZE,50",  // no GEN END: ignored
-                       "STEELPOLY START", "NPOINT,3", "PT,0,1,1",  // no end tag: counted, not read
-                       "OPENPOLY START ", "OPENPOLY END",          // a tag with a blank is no tag
-                       "REBARPOLY START", "NPOINT , 3", "PT, 3 , 1.5 , 2.5", "REBARPOLY END"});
-    EXPECT_EQ(m.USE_CONC, 5);
-    EXPECT_EQ(m.MESH_SIZE_TEXT, "100");
-    EXPECT_EQ(m.NSTEELSEC, 1);
-    EXPECT_EQ(m.STEEL_SEC[1].NPOINT, 0);
-    EXPECT_EQ(m.NOPENING, 0);
+    LOAD_NUV_SEC_DATA(m, {"REBARPOLY START", "NPOINT , 3", "PT, 0 , 1.5 , 2.5", "PT,1,0,0", "PT,2,1,1",
+                          "REBARPOLY END"});
     ASSERT_EQ(m.NREBARPOLY, 1);
     EXPECT_EQ(m.REBAR_POLY[1].NPOINT, 3);
-    EXPECT_EQ(m.REBAR_POLY[1].PT[3].X, 1.5);
-    EXPECT_EQ(m.REBAR_POLY[1].PT[3].Y, 2.5);
+    EXPECT_EQ(m.REBAR_POLY[1].PT[0].X, 1.5);
+    EXPECT_EQ(m.REBAR_POLY[1].PT[0].Y, 2.5);
+    try {
+        LOAD_NUV_SEC_DATA(m, {"GEN START", "GEN END", "OPENPOLY START ", "OPENPOLY END"});
+        ADD_FAILURE() << "a tag with a blank was taken";
+    } catch (const LineError& e) {
+        EXPECT_EQ(std::string(e.what()), "Line 3: 'OPENPOLY START ' stands outside every block; expected a block's START line");
+    }
 }
 
 TEST(SectionFileTest, ReadingMergesIntoTheModel) {
@@ -219,7 +216,11 @@ TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
         {{"GEN START", "USE_STEEL,x", "GEN END"}, "Line 2: 'x' is not a valid integer value"},
         {{"GEN START", "MESH_SIZE,1" + std::string(50, ','), "GEN END"}, "Line 2: more than 50 fields"},
         {{"GEN START", "MESHER,spec", "GEN END"}, "Line 2: MESHER must be grid or conforming, not 'spec'"},
-        {{"STEEL MAT START", "NSTEELMAT,1", "STEELMAT,1,S"}, ""},  // no end tag: not read, accepted
+        {{"STEEL MAT START", "NSTEELMAT,1", "STEELMAT,1,S"},
+         "Line 3: 3 fields where STEELMAT needs 5 (STEELMAT,index,NAME,ES,FY[,RF,R,G,B])"},
+        {{"STEEL MAT START", "NSTEELMAT,1"},
+         "Line 2: the file ends inside the STEEL MAT block begun on line 1; expected STEEL MAT END (is the file cut "
+         "short?)"},
         {{"POLY START", "NPOINT,3", "PT,1,+-5,3", "POLY END"}, "Line 3: '+-5' is not a valid floating point value"},
         // A table shorter than the grade chosen from it.
         {{"GEN START", "USE_REBAR,4", "GEN END", "STEEL MAT START", "NSTEELMAT,3", "STEEL MAT END"},
@@ -230,8 +231,8 @@ TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
          "Line 5: NCOVERMAT 3 has no entry 4 for USE_COVER 3"},
         // Counts far beyond what the file holds.
         {hundred_huge_polygons(), "Line 2: NPOINT 1000000 is more than the file holds"},
-        {{"REBAR START", "NBAR,600", "REBAR END", "CHECKLOADING START", "NFORCE,600", "CHECKLOADING END"},
-         "Line 5: NFORCE 600 is more than the file holds"},
+        {{"CONC MAT START", "NCONCMAT,600", "CONC MAT END", "COVER MAT START", "NCOVERMAT,600", "COVER MAT END"},
+         "Line 5: NCOVERMAT 600 is more than the file holds"},
     };
     for (const Case& c : cases) {
         Model m = full_model();
@@ -275,17 +276,6 @@ TEST(SectionFileTest, DefaultRectangleColumnMatchesItsGoldenFile) {
     LOAD_NUV_SEC_DATA(back, data);
     EXPECT_EQ(SAVE_NUV_SEC_DATA(back), data);
     EXPECT_EQ(back.NBAR, 12);
-}
-
-TEST(SectionFileTest, GetParaFindsTheLastWholeLineMatch) {
-    const TextLines data{"GEN START", "X", "GEN END", "GEN START", "GEN END ", "gen end"};
-    int rs = -1, re = -1;
-    GET_PARA(rs, re, data, "GEN START", "GEN END");
-    EXPECT_EQ(rs, 3);
-    EXPECT_EQ(re, 2);
-    GET_PARA(rs, re, data, "POLY START", "POLY END");
-    EXPECT_EQ(rs, 0);
-    EXPECT_EQ(re, 0);
 }
 
 TEST(SectionFileTest, FilesOnDisk) {

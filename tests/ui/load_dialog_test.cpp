@@ -85,7 +85,7 @@ private slots:
 
         {
             std::ofstream bad(f.path("bad.csv"), std::ios::binary);
-            bad << "h\r\n1,A,1,2,3\r\n2,B,x,2,3\r\n";
+            bad << "No,LoadComb,P,Mx,My\r\n1,A,1,2,3\r\n2,B,x,2,3\r\n";
         }
         f.dialogs.file_names.push_back(f.path("bad.csv"));
         click(w, "ImportCsv");
