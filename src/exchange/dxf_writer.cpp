@@ -1,5 +1,7 @@
 #include "exchange/dxf_writer.h"
 
+#include <cmath>
+
 #include "common/format.h"
 
 namespace nuv {
@@ -23,13 +25,66 @@ struct Layer {
 
 constexpr Layer kLayers[] = {{"POLY", 2}, {"REBAR", 1}, {"STEEL", 4}, {"OPENING", 40}, {"REBARLINE", 6}};
 
+std::string coordinate(double value, const std::string& what) { return format_fixed_finite(value, 3, what); }
+
+// The corners of the box around everything drawn, so that CAD programs fit
+// and print the whole drawing; (0, 0) for both when nothing is drawn.
+struct Extents {
+    double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+    bool any = false;
+
+    // A value that is not finite is left to the entity that writes it to
+    // refuse, by name.
+    void add(double x0, double y0, double x1, double y1) {
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+        if (!any || x0 < min_x) min_x = x0;
+        if (!any || y0 < min_y) min_y = y0;
+        if (!any || x1 > max_x) max_x = x1;
+        if (!any || y1 > max_y) max_y = y1;
+        any = true;
+    }
+    void add(const std::vector<TPOS>& points, int n) {
+        for (int i = 0; i < n; ++i) add(points[i].X, points[i].Y, points[i].X, points[i].Y);
+    }
+    void add(const std::vector<TPOLYSHAPE>& polygons, int count) {
+        for (int p = 1; p <= count; ++p) add(polygons[p].PT, polygons[p].NPOINT);
+    }
+};
+
+// The radius as the circles are written: held in single precision.
+double written_radius(const TBAR& bar) { return static_cast<float>(bar.DB / 2); }
+
+Extents extents_of(const Model& m) {
+    Extents e;
+    e.add(m.CONC_POLY.PT, m.CONC_POLY.NPOINT);
+    e.add(m.REBAR_POLY, m.NREBARPOLY);
+    e.add(m.STEEL_SEC, m.NSTEELSEC);
+    e.add(m.OPEN_SEC, m.NOPENING);
+    for (int i = 1; i <= m.NBAR; ++i) {
+        const double r = written_radius(m.BAR[i]);
+        e.add(m.BAR[i].X - r, m.BAR[i].Y - r, m.BAR[i].X + r, m.BAR[i].Y + r);
+    }
+    return e;
+}
+
 // The group-code padding varies on purpose: CAD programs read it as it is.
-void DRAW_DXF_HEADER(DxfText& t) {
+// The drawing unit is the millimetre ($INSUNITS 4).
+void DRAW_DXF_HEADER(DxfText& t, const Extents& extents) {
     t.DXF_TEXT.clear();
     t.pair("0", "SECTION");
     t.pair("2", "HEADER");
     t.pair("9", "$LTSCALE");
     t.pair("40", "30");
+    t.pair("9", "$INSUNITS");
+    t.pair("70", "4");
+    t.pair("9", "$EXTMIN");
+    t.pair("10", coordinate(extents.min_x, "the drawing's extents"));
+    t.pair("20", coordinate(extents.min_y, "the drawing's extents"));
+    t.pair("30", "0.000");
+    t.pair("9", "$EXTMAX");
+    t.pair("10", coordinate(extents.max_x, "the drawing's extents"));
+    t.pair("20", coordinate(extents.max_y, "the drawing's extents"));
+    t.pair("30", "0.000");
     t.pair("0", "ENDSEC");
     t.pair("0", "SECTION");
     t.pair("  2", "TABLES");
@@ -75,8 +130,6 @@ void DRAW_DXF_HEADER(DxfText& t) {
     t.pair("  2", "ENTITIES");
 }
 
-std::string coordinate(double value, const std::string& what) { return format_fixed_finite(value, 3, what); }
-
 // One closed POLYLINE with the first n points as its vertices on layer "0".
 void DRAW_DXF_POLY(DxfText& t, int n, const std::vector<TPOS>& points, const std::string& layer) {
     t.pair("0", "POLYLINE");
@@ -121,7 +174,7 @@ void draw_polygons(DxfText& t, const std::vector<TPOLYSHAPE>& polygons, int coun
 
 TextLines dxf_file_lines(const Model& m) {
     DxfText t;
-    DRAW_DXF_HEADER(t);
+    DRAW_DXF_HEADER(t, extents_of(m));
     // The outline is always written, with no vertices when there is none.
     DRAW_DXF_POLY(t, m.CONC_POLY.NPOINT, m.CONC_POLY.PT, "POLY");
     draw_polygons(t, m.REBAR_POLY, m.NREBARPOLY, "REBARLINE");
@@ -130,8 +183,7 @@ TextLines dxf_file_lines(const Model& m) {
     for (int i = 1; i <= m.NBAR; ++i) {
         // The radius is rounded to single precision first; three decimals
         // hide the difference for bar sizes.
-        const float radius = static_cast<float>(m.BAR[i].DB / 2);
-        DRAW_DXF_CIRCLE(t, {m.BAR[i].X, m.BAR[i].Y}, "REBAR", radius);
+        DRAW_DXF_CIRCLE(t, {m.BAR[i].X, m.BAR[i].Y}, "REBAR", written_radius(m.BAR[i]));
     }
     DRAW_DXF_ENDER(t);
     return t.DXF_TEXT;

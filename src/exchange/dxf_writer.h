@@ -2,6 +2,8 @@
 // The DXF drawing of the section's geometry: the outline, the core
 // polylines, the steel polygons and the openings as closed POLYLINE entities
 // on their own layers, and the bars as circles. The DXF import reads it back.
+// The header names the unit, millimetres ($INSUNITS 4), and the extents of
+// the drawing ($EXTMIN, $EXTMAX), so that CAD programs fit and print it.
 
 #include <string>
 

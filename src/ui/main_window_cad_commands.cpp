@@ -1,6 +1,7 @@
 // The "CAD" tab's commands: the section from a CAD selection or a DXF
 // drawing, and the DXF drawing of the section. An import fits and draws the
-// new section; it is not meshed.
+// new section; it is not meshed. A DXF import's summary and warnings are
+// shown when the command ends.
 
 #include "exchange/cad_import.h"
 #include "exchange/dxf_reader.h"
@@ -17,7 +18,10 @@ void MainWindow::register_cad_commands() {
         redraw();
     };
     commands_[names::kImportDxfButton] = [this] {
-        if (!may_replace_section() || !IMPORT_DXF_FILE(model_, dialogs_)) return;
+        if (!may_replace_section()) return;
+        const std::optional<DxfImportReport> report = IMPORT_DXF_FILE(model_, dialogs_);
+        if (!report) return;
+        messages_.message(dxf_import_message(*report));
         fit_view();
         redraw();
     };

@@ -164,7 +164,7 @@ void MainWindow::open_dropped(const QString& path) {
         read_section_from(path.toStdString());
         return;
     }
-    import_dxf_file(model_, path.toStdString());
+    messages_.message(dxf_import_message(import_dxf_file(model_, path.toStdString())));
     fit_view();
     redraw();
 }

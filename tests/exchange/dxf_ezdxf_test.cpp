@@ -3,35 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
+#include <algorithm>
 
 #include "builders/typical_section.h"
-#include "cli/cli_runner.h"
 #include "common/format.h"
 #include "exchange/dxf_fixtures.h"
 #include "exchange/dxf_reader.h"
 #include "exchange/dxf_writer.h"
+#include "exchange/python_runner.h"
 
 namespace nuv {
 namespace {
 
-// Runs `python3 -c script args...`; the test fails on a non-zero status.
-std::string run_python(const std::string& script, const std::vector<std::string>& args) {
-    std::string command = test::shell_quote(NUV_PYTHON3) + " -c " + test::shell_quote(script);
-    for (const std::string& a : args) command += " " + test::shell_quote(a);
-    command += " 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string out;
-    char buffer[4096];
-    while (const size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
-    EXPECT_EQ(pclose(pipe.release()), 0) << out;
-    return out;
-}
+using test::run_python;
 
 constexpr const char* kDescribe = R"(
 import sys, ezdxf
 doc = ezdxf.readfile(sys.argv[1])
+h = doc.header
+print("units", h.get("$INSUNITS"), "extents", "%.3f %.3f" % tuple(h["$EXTMIN"])[:2], "%.3f %.3f" % tuple(h["$EXTMAX"])[:2])
 print("layers", " ".join(sorted(l.dxf.name for l in doc.layers if l.dxf.name not in ("0", "Defpoints"))))
 for e in doc.modelspace():
     if e.dxftype() == "POLYLINE":
@@ -42,8 +32,30 @@ for e in doc.modelspace():
         print("OTHER", e.dxftype())
 )";
 
+// The box around the section's polygons and bars.
+std::string expected_extents(const Model& m) {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    auto add = [&](double x, double y, double r) {
+        x0 = std::min(x0, x - r);
+        y0 = std::min(y0, y - r);
+        x1 = std::max(x1, x + r);
+        y1 = std::max(y1, y + r);
+    };
+    auto polygons = [&](const std::vector<TPOLYSHAPE>& v, int n) {
+        for (int p = 1; p <= n; ++p)
+            for (int k = 0; k < v[p].NPOINT; ++k) add(v[p].PT[k].X, v[p].PT[k].Y, 0);
+    };
+    for (int k = 0; k < m.CONC_POLY.NPOINT; ++k) add(m.CONC_POLY.PT[k].X, m.CONC_POLY.PT[k].Y, 0);
+    polygons(m.REBAR_POLY, m.NREBARPOLY);
+    polygons(m.STEEL_SEC, m.NSTEELSEC);
+    polygons(m.OPEN_SEC, m.NOPENING);
+    for (int b = 1; b <= m.NBAR; ++b) add(m.BAR[b].X, m.BAR[b].Y, m.BAR[b].DB / 2);
+    return format_fixed(x0, 3) + " " + format_fixed(y0, 3) + " " + format_fixed(x1, 3) + " " + format_fixed(y1, 3);
+}
+
 std::string expected_description(const Model& m) {
-    std::string text = "layers OPENING POLY REBAR REBARLINE STEEL\n";
+    std::string text = "units 4 extents " + expected_extents(m) + "\n";
+    text += "layers OPENING POLY REBAR REBARLINE STEEL\n";
     auto polylines = [&](const std::vector<TPOLYSHAPE>& v, int n, const std::string& layer) {
         for (int p = 1; p <= n; ++p) text += "POLYLINE " + layer + " " + format_int(v[p].NPOINT) + " closed\n";
     };
@@ -57,7 +69,9 @@ std::string expected_description(const Model& m) {
     return text;
 }
 
-TEST(DxfEzdxfTest, EzdxfReadsOurLayersPolylinesAndCircles) {
+// ezdxf reads the header too: the unit is the millimetre and the extents
+// hold the whole drawing, so that CAD programs fit and print it.
+TEST(DxfEzdxfTest, EzdxfReadsOurHeaderLayersPolylinesAndCircles) {
     Model column;
     build_default_rectangle_column(column);
     const test::ScratchDir dir;
@@ -72,7 +86,7 @@ TEST(DxfEzdxfTest, EzdxfReadsOurLayersPolylinesAndCircles) {
 constexpr const char* kDraw = R"(
 import sys, ezdxf
 version, path = sys.argv[1], sys.argv[2]
-doc = ezdxf.new(version)
+doc = ezdxf.new(version, units=4)  # R12 has no $INSUNITS: its coordinates are taken as millimetres
 msp = doc.modelspace()
 def lw(points, layer):
     if version == "R12":
@@ -101,7 +115,7 @@ void expect_points(const TPOLYSHAPE& poly, const std::vector<TPOS>& want) {
 
 TEST(DxfEzdxfTest, WeReadWhatEzdxfDraws) {
     const test::ScratchDir dir;
-    for (const std::string version : {"R12", "R2000"}) {
+    for (const std::string version : {"R12", "R2000", "R2018"}) {
         SCOPED_TRACE(version);
         const std::string path = dir.file(version + ".dxf");
         run_python(kDraw, {version, path});

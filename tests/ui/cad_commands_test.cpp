@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../exchange/dxf_fixtures.h"
 #include "builders/opening_section.h"
 #include "builders/typical_section.h"
 #include "common/text_file.h"
@@ -69,7 +70,12 @@ private slots:
 
         f.window->run(names::kImportDxfItem);
         QCOMPARE(f.dialogs.filters, (std::vector<std::string>{kDxfFilter, kDxfFilter}));
-        QVERIFY(f.dialogs.messages.empty());
+        // The summary of what was read, without warnings.
+        QCOMPARE(f.dialogs.messages.size(), size_t(1));
+        const std::string& summary = f.dialogs.messages[0];
+        QVERIFY(summary.rfind("Unit: millimetres ($INSUNITS 4)\nLayer POLY: outline of 8 points\n", 0) == 0);
+        QVERIFY(summary.find("\nBars: 12 from 12 circles (12 on layer REBAR)\n") != std::string::npos);
+        QVERIFY(summary.find("Warning") == std::string::npos);
         QCOMPARE(m.CONC_POLY.NPOINT, 8);
         QCOMPARE(m.NOPENING, 1);
         QCOMPARE(m.NSTEELSEC, 0);
@@ -78,6 +84,34 @@ private slots:
         QCOMPARE(m.VIEW_SCALE, fitted_scale(f.view()));
         QCOMPARE(f.window->status_text(1, 7), QString("12"));
         QVERIFY(f.view()->picture() != before);
+    }
+
+    // A drawing that cannot be the section it looks like is imported with
+    // its warnings in the message after the summary.
+    void importDxfShowsItsWarnings() {
+        QTemporaryDir dir;
+        WindowFixture f;
+        f.build_section();
+        TextLines lines = cad_header();
+        add_lwpolyline(lines, "S-CONC", {{0, 0}, {600, 0}, {600, 800}, {0, 800}});
+        add_circle(lines, "REBAR", 50, 50, 12.5);
+        add_circle(lines, "REBAR", 550, 750, 12.5);
+        add_ender(lines);
+        const std::string path = dir.filePath("layers.dxf").toStdString();
+        write_text_file(path, lines);
+        f.dialogs.file_names = {path};
+        f.window->run(names::kImportDxfButton);
+        QCOMPARE(f.dialogs.messages.size(), size_t(1));
+        const std::string& text = f.dialogs.messages[0];
+        QVERIFY(text.find("Layer POLY: no outline\n") != std::string::npos);
+        QVERIFY(text.find("Ignored: 1 shape on layers not read (S-CONC)\n") != std::string::npos);
+        QVERIFY(text.find("\nWarning: the drawing has no outline (layer POLY) and no steel (layer STEEL)") !=
+                std::string::npos);
+        QVERIFY(text.find("\nWarning: layer S-CONC holds 1 closed shape that the import does not read while layer "
+                          "POLY is empty: the outline may be on layer S-CONC (move it to layer POLY)") !=
+                std::string::npos);
+        QCOMPARE(f.model().NBAR, 2);
+        QCOMPARE(f.model().CONC_POLY.NPOINT, 0);
     }
 
     void refusedDxfLeavesModelAndDrawing() {

@@ -246,6 +246,10 @@ private slots:
         QCOMPARE(f.model().NOPENING, 1);
         QCOMPARE(f.model().NBAR, holed.NBAR);
         QCOMPARE(w.windowTitle(), kCaption + " - column.sec *");
+        // The import's summary, as from the menu command.
+        QCOMPARE(f.dialogs.messages.size(), size_t(1));
+        QVERIFY(f.dialogs.messages[0].find("\nLayer OPENING: 1 opening (") != std::string::npos);
+        f.dialogs.messages.clear();
 
         // Refused: other kinds of file, several files; a changed section
         // is asked about first.
