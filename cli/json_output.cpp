@@ -89,7 +89,8 @@ Json pm_json(const PmCurve& curve) {
 Json mm_json(const MmCurve& curve) {
     Json points = Json::array();
     for (size_t i = 0; i < curve.MM_MX.size(); ++i)
-        points.push_back({{"Myy_kNm", curve.MM_MX[i]},
+        points.push_back({{"P_kN", i < curve.MM_P.size() ? curve.MM_P[i] : curve.AXIAL_FORCE},
+                          {"Myy_kNm", curve.MM_MX[i]},
                           {"Mzz_kNm", curve.MM_MY[i]},
                           {"converged", !listed(curve.unconverged, static_cast<int>(i))},
                           {"passes", entry(curve.passes, i)}});

@@ -137,6 +137,7 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
     c.AXIAL_FORCE = AXIAL_FORCE;
     c.MM_MX.assign(steps + 1, 0.0);
     c.MM_MY.assign(steps + 1, 0.0);
+    c.MM_P.assign(steps + 1, AXIAL_FORCE);
     c.passes.assign(steps + 1, 0);
     // Outside the axial range the plain search takes the end state
     // within its 1 % of the axial force, and finds no point farther out
@@ -152,14 +153,22 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
             if (!end) c.unconverged.push_back(i);
             c.MM_MX[i] = end ? (*end)[2] / kMomentFactor : 0.0;
             c.MM_MY[i] = end ? (*end)[3] / kMomentFactor : 0.0;
+            if (end) c.MM_P[i] = (*end)[1] / kForceFactor;
             continue;
         }
         if (ws.solver == SolverKind::kFast) {
             const SolveResult r = moment_on_surface(m, ws, AXIAL_FORCE, sin_t, cos_t, msgs);
             c.passes[i] = r.passes;
             if (r.converged) {
-                c.MM_MX[i] = r.LAMDA * sin_t;
-                c.MM_MY[i] = r.LAMDA * cos_t;
+                // Where the surface folds, the ray through the point found
+                // may meet it nearer the origin: the point drawn is that one,
+                // at a slightly smaller axial force, as the plain search's.
+                const SolveResult first = load_fraction(m, ws, AXIAL_FORCE, r.LAMDA * sin_t, r.LAMDA * cos_t, msgs);
+                c.passes[i] += first.passes;
+                const double f = first.converged && std::fabs(first.LAMDA - 1.0) >= 1e-6 ? first.LAMDA : 1.0;
+                c.MM_MX[i] = r.LAMDA * sin_t * f;
+                c.MM_MY[i] = r.LAMDA * cos_t * f;
+                c.MM_P[i] = AXIAL_FORCE * f;
                 continue;
             }
         }
@@ -179,6 +188,7 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
         if (!found || !r.converged) c.unconverged.push_back(i);
         c.MM_MX[i] = mx * r.LAMDA;
         c.MM_MY[i] = my * r.LAMDA;
+        c.MM_P[i] = AXIAL_FORCE * r.LAMDA;
     }
     return c;
 }

@@ -42,6 +42,10 @@ struct PmCurve {
 struct MmCurve {
     double AXIAL_FORCE = 0.0;  // kN, compression positive
     std::vector<double> MM_MX, MM_MY;
+    // Axial force each point carries, kN: AXIAL_FORCE, or a little less
+    // where the search took the point at which the load's own ray first
+    // meets the surface.
+    std::vector<double> MM_P;
     std::vector<int> unconverged;  // points whose search did not converge, in order
     std::vector<int> passes;       // section passes of each point's solves
 

@@ -184,17 +184,33 @@ public:
         const auto at = [&](double steepness) {
             return evaluate(tilted_limit_plane(ws_.section, limit_.limit, dx, dy, steepness, side));
         };
-        // A coarse scan and the planes just inside the tilts between which
-        // some fibre has a tangent, then a golden-section search between the
-        // neighbours of the best plane; on a flat stretch the best is the
-        // first plane that leaves it.
+        // First the planes just inside the tilts between which some fibre
+        // has a tangent: Newton goes on from the best that improves on s.
+        // Failing that, a coarse scan and a golden-section search between
+        // the neighbours of the best plane; on a flat stretch the best is
+        // the first plane that leaves it.
         std::vector<double> steepness = active_tilts(dx, dy, side);
-        for (double k = 0.25; k <= 64.0; k *= 4.0) steepness.push_back(k);
-        std::sort(steepness.begin(), steepness.end());
         std::vector<State> tried;
         for (size_t k = 0; k < steepness.size() && passes_ < max_passes; ++k) tried.push_back(at(steepness[k]));
+        State nearest = s;
+        for (const State& t : tried)
+            if (t.merit < nearest.merit) nearest = t;
+        if (nearest.merit < s.merit) return nearest;
+        for (double k = 0.25; k <= 64.0; k *= 4.0) steepness.push_back(k);
+        for (size_t k = tried.size(); k < steepness.size() && passes_ < max_passes; ++k) tried.push_back(at(steepness[k]));
         if (tried.empty()) return s;
         steepness.resize(tried.size());
+        std::vector<size_t> order(tried.size());
+        for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return steepness[a] < steepness[b]; });
+        std::vector<double> sorted_steepness;
+        std::vector<State> sorted;
+        for (const size_t k : order) {
+            sorted_steepness.push_back(steepness[k]);
+            sorted.push_back(tried[k]);
+        }
+        steepness.swap(sorted_steepness);
+        tried.swap(sorted);
         size_t best = 0;
         for (size_t k = 0; k < tried.size(); ++k) {
             const bool flat = tried[k].merit == s.merit;
