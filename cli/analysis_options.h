@@ -44,8 +44,12 @@ inline const std::string kAnalysisOptionsHelp =
     std::string(
         "  --steps-pm N    P-M Analysis Axial Force Num of Steps (default 30)\n"
         "  --steps-mm N    Myy-Mzz Analysis Angle Num of Steps (default 24)\n"
-        "  --solver S      fast (default), or plain: the constant-stiffness iteration\n"
-        "                  alone (at most 1000 passes, the last iterate)\n") +
+        "  --solver S      fast (default): every state is ultimate, the most compressed\n"
+        "                  point at the strain limit (steel alone: the smaller extreme),\n"
+        "                  or the tension capacity or squash load; or plain: the\n"
+        "                  constant-stiffness iteration as written (at most 1000 passes,\n"
+        "                  the last iterate), which may stop on a plane with nothing\n"
+        "                  compressed (steel alone: nothing stretched), short of the surface\n") +
     kGradeOptionsHelp;
 
 AnalysisOptions take_analysis_options(std::vector<std::string>& args);

@@ -1,6 +1,8 @@
 #include "args.h"
 
+#include <algorithm>
 #include <cctype>
+#include <thread>
 
 #include "cli.h"
 #include "common/parse.h"
@@ -76,6 +78,12 @@ std::optional<int> take_int_option(std::vector<std::string>& args, const std::st
     const auto text = take_int_text_option(args, name);
     if (!text) return std::nullopt;
     return parse_int(*text);
+}
+
+int take_jobs_option(std::vector<std::string>& args) {
+    const std::optional<int> jobs = take_int_option(args, "--jobs");
+    if (jobs && *jobs < 1) throw UsageError("--jobs must be at least 1");
+    return jobs.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
 }
 
 void refuse_unknown_options(const std::vector<std::string>& args) {

@@ -19,6 +19,10 @@ bool take_flag(std::vector<std::string>& args, const std::string& name);
 std::optional<double> take_real_option(std::vector<std::string>& args, const std::string& name);
 std::optional<int> take_int_option(std::vector<std::string>& args, const std::string& name);
 
+// "--jobs N": the number of worker threads, at least 1; the number of
+// cores when the option is not given.
+int take_jobs_option(std::vector<std::string>& args);
+
 // The text of an option checked to convert as a real or an integer, for
 // commands that hand the typed text on as a window box would.
 std::optional<std::string> take_real_text_option(std::vector<std::string>& args, const std::string& name);

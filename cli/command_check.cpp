@@ -31,7 +31,8 @@ std::string critical_text(const CriticalCombValues& c) {
 std::string check_usage() {
     return std::string(
                "Usage: nuvsec check SECTION [LOADS.csv] [--units N,mm|kN,m] [--min-p V] [--min-mx V]\n"
-               "                    [--min-my V] [--save-into OUT.sec] [--json] [analysis options] [-o FILE]\n\n"
+               "                    [--min-my V] [--save-into OUT.sec] [--jobs N] [--json] [analysis options]\n"
+               "                    [-o FILE]\n\n"
                "Imports the load combinations (replacing those of the section), meshes the\n"
                "section, gives every combination its load fraction and prints the load table\n"
                "(\"No,LoadComb,P,Mx,My,Load_Fraction,\") and the critical combination, the\n"
@@ -40,7 +41,9 @@ std::string check_usage() {
                "With --json the combinations' P_kN is as in the table, negative in compression.\n\n") +
            kLoadOptionsHelp +
            "  --save-into F   also write the section file F with the checked combinations\n"
-           "                  (each with its load fraction) and the grades used\n" +
+           "                  (each with its load fraction) and the grades used\n"
+           "  --jobs N        solve the combinations on N threads (default: the number of\n"
+           "                  cores); the load fractions do not depend on N\n" +
            kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
 }
 
@@ -52,6 +55,7 @@ int run_check(CommandContext& ctx) {
     const std::optional<std::string> save_into = take_output_file_option(ctx.args, "--save-into");
     const bool json = take_flag(ctx.args, "--json");
     settings.minima = take_check_minima(ctx.args);
+    settings.jobs = take_jobs_option(ctx.args);
     refuse_unknown_options(ctx.args);
     const std::string section = take_positional(ctx.args, "SECTION");
     if (!ctx.args.empty()) settings.loads = take_positional(ctx.args, "LOADS.csv");

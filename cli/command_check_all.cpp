@@ -2,7 +2,6 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "args.h"
 #include "commands.h"
@@ -124,12 +123,12 @@ int run_check_all(CommandContext& ctx) {
     settings.analysis = take_analysis_options(ctx.args);
     settings.loads = take_option(ctx.args, "--loads");
     const std::optional<std::string> units_text = take_option(ctx.args, "--units");
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int jobs = take_int_option(ctx.args, "--jobs").value_or(cores);
+    const int jobs = take_jobs_option(ctx.args);
+    // The sections share the threads; each section's check runs on one.
+    settings.jobs = 1;
     settings.minima = take_check_minima(ctx.args);
     refuse_unknown_options(ctx.args);
     if (ctx.args.empty()) throw UsageError("missing DIR or FILE");
-    if (jobs < 1) throw UsageError("--jobs must be at least 1");
     if (units_text && !settings.loads) throw UsageError("--units applies to --loads only");
     settings.units = unit_system(units_text.value_or(kUnitSystemNames[0]));
     const std::vector<SectionEntry> sections = section_entries(ctx.args);

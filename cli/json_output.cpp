@@ -19,6 +19,9 @@ const char* grade_key(GradeKind kind) {
     return "steel";
 }
 
+// Entry i of a per-point count, 0 where the run kept none.
+int entry(const std::vector<int>& counts, size_t i) { return i < counts.size() ? counts[i] : 0; }
+
 // Whether entry i (1-based, as the curves number their points) is listed.
 bool listed(const std::vector<int>& points, int i) {
     for (int p : points)
@@ -78,16 +81,19 @@ Json pm_json(const PmCurve& curve) {
                           {"Mx_kNm", curve.PM_MX[i]},
                           {"My_kNm", curve.PM_MY[i]},
                           {"M_kNm", curve.PM_M[i]},
-                          {"converged", !listed(curve.unconverged, i)}});
+                          {"converged", !listed(curve.unconverged, i)},
+                          {"passes", entry(curve.passes, i)}});
     return {{"angle_deg", curve.ANG}, {"P_max_kN", curve.P_MAX}, {"P_min_kN", curve.P_MIN}, {"points", points}};
 }
 
 Json mm_json(const MmCurve& curve) {
     Json points = Json::array();
     for (size_t i = 0; i < curve.MM_MX.size(); ++i)
-        points.push_back({{"Myy_kNm", curve.MM_MX[i]},
+        points.push_back({{"P_kN", i < curve.MM_P.size() ? curve.MM_P[i] : curve.AXIAL_FORCE},
+                          {"Myy_kNm", curve.MM_MX[i]},
                           {"Mzz_kNm", curve.MM_MY[i]},
-                          {"converged", !listed(curve.unconverged, static_cast<int>(i))}});
+                          {"converged", !listed(curve.unconverged, static_cast<int>(i))},
+                          {"passes", entry(curve.passes, i)}});
     return {{"axial_force_kN", curve.AXIAL_FORCE}, {"points", points}};
 }
 
@@ -96,7 +102,8 @@ Json m_phi_json(const MPhiCurve& curve) {
     for (size_t i = 0; i < curve.MPHI_M.size(); ++i)
         points.push_back({{"M_kNm", curve.MPHI_M[i]},
                           {"phi_per_m", curve.MPHI_PHI[i]},
-                          {"converged", !listed(curve.unconverged, static_cast<int>(i))}});
+                          {"converged", !listed(curve.unconverged, static_cast<int>(i))},
+                          {"passes", entry(curve.passes, i)}});
     return {{"direction_angle_deg", curve.direction_angle}, {"points", points}};
 }
 
@@ -125,7 +132,8 @@ Json check_json(const Model& m, const MemberCheckOutcome& outcome) {
                                 {"My_kNm", f.MY},
                                 {"load_fraction", f.LOAD_FRACTION},
                                 {"solved", !listed(outcome.failed, i)},
-                                {"converged", !listed(outcome.unconverged, i) && !listed(outcome.failed, i)}});
+                                {"converged", !listed(outcome.unconverged, i) && !listed(outcome.failed, i)},
+                                {"passes", entry(outcome.passes, static_cast<size_t>(i - 1))}});
     }
     const CheckMinima& minima = outcome.minima;
     Json doc = {{"minima", {{"P_kN", minima.K_P}, {"Mx_kNm", minima.K_MX}, {"My_kNm", minima.K_MY}}},

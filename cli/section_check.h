@@ -19,6 +19,7 @@ struct CheckSettings {
     CheckMinima minima;
     std::optional<std::string> loads;  // else the combinations kept in the section
     UnitSystem units = UnitSystem::NewtonMillimetre;
+    int jobs = 0;  // threads of the member check, 0: one per core
 };
 
 struct SectionCheck {

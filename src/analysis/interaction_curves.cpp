@@ -17,19 +17,10 @@ SolveResult load_fraction(Model& m, AnalysisWorkingSet& ws, double P, double MX,
     return load_fraction_type1(m, ws, P, MX, MY, 0.0, 0.0, 0.0, msgs);
 }
 
-// The moment in direction (sina, cosa) at axial force N on the surface the
-// load fraction defines: the direct solve, where its load first meets the
-// surface. A load that first meets a one-sided state has a one-sided
-// elastic plane; started from it, the search stays on that side.
+// The moment in direction (sina, cosa) at axial force N on the ultimate
+// surface, found directly.
 SolveResult moment_on_surface(Model& m, AnalysisWorkingSet& ws, double N, double sina, double cosa, Messages& msgs) {
-    const StrainLimit limit = load_fraction_limit(m.SEC_KIND);
-    SolveResult r = solve_moment_at_axial_force(m, ws, limit, N, sina, cosa, msgs);
-    if (!r.converged || first_meets_surface(m, ws, limit, r.passes, msgs)) return r;
-    const int passes = r.passes;
-    r = solve_moment_at_axial_force(m, ws, limit, N, sina, cosa, msgs, r.LAMDA);
-    r.passes += passes;
-    r.converged = r.converged && first_meets_surface(m, ws, limit, r.passes, msgs);
-    return r;
+    return solve_moment_at_axial_force(m, ws, load_fraction_limit(m.SEC_KIND, ws.solver), N, sina, cosa, msgs);
 }
 
 // Entry j of n along a ray, as start + (end − start)/(n − 1)·(j − 1).
@@ -47,26 +38,7 @@ double pm_run_angle(PmDirection direction, double typed_angle) {
 }
 
 bool CALC_PMM_POINT(Model& m, AnalysisWorkingSet& ws, double SINA, double COSA, double& NN, double& MX, double& MY,
-                    Messages& msgs) {
-    if (ws.solver == SolverKind::kFast) {
-        const StrainLimit limit = load_fraction_limit(m.SEC_KIND);
-        ensure_packed(m, ws);
-        const AxialRange range = axial_range(ws.section, limit);
-        if (!range.contains(NN) && NN < 0.0) {
-            solve_tension_capacity(m, ws, limit, msgs);
-            const bool within = range.nearest_end(NN, 0.001).has_value();
-            NN = ws.S[1] / kForceFactor;
-            MX = ws.S[2] / kMomentFactor;
-            MY = ws.S[3] / kMomentFactor;
-            return within;
-        }
-        const SolveResult r = moment_on_surface(m, ws, NN, SINA, COSA, msgs);
-        if (r.converged) {
-            MX = r.LAMDA * SINA;
-            MY = r.LAMDA * COSA;
-            return true;
-        }
-    }
+                    Messages& msgs, int* passes) {
     double mx = kUnitMoment * SINA, my = kUnitMoment * COSA;
     SolveResult r;
     r.LAMDA = 1.0;
@@ -75,6 +47,7 @@ bool CALC_PMM_POINT(Model& m, AnalysisWorkingSet& ws, double SINA, double COSA, 
         mx *= r.LAMDA;
         my *= r.LAMDA;
         r = load_fraction(m, ws, NN, mx, my, msgs);
+        if (passes) *passes += r.passes;
         found = std::fabs(r.LAMDA - 1.0) < 0.001;
     }
     NN *= r.LAMDA;
@@ -101,6 +74,7 @@ PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Mess
     c.P_MAX = p_max;
     c.P_MIN = p_min;
     for (auto* v : {&c.PM_P, &c.PM_MX, &c.PM_MY, &c.PM_M}) v->assign(2 * n + 3, 0.0);
+    c.passes.assign(2 * n + 3, 0);
 
     // Bending capacities near zero axial force in the two directions; each
     // sets the rays of its half of the curve.
@@ -109,9 +83,22 @@ PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Mess
     const SolveResult fb = load_fraction(m, ws, 0.01 * p_max, kUnitMoment * s2, kUnitMoment * c2, msgs);
     const double b_mx = kUnitMoment * s2 * fb.LAMDA, b_my = kUnitMoment * c2 * fb.LAMDA;
 
+    // The fast solver ends the curve where the pure-tension ray meets the
+    // surface, a point of every bending plane; the capacity at P_MIN that
+    // the plain search looks for carries the moment of the steel about the
+    // centre, which need not lie in the plane.
     auto tension_end = [&](int index) {
         double nn = p_min, mx = 0.0, my = 0.0;
-        if (!CALC_PMM_POINT(m, ws, s1, c1, nn, mx, my, msgs)) c.unconverged.push_back(index);
+        bool found;
+        if (ws.solver == SolverKind::kFast) {
+            const SolveResult r = load_fraction(m, ws, p_min, 0.0, 0.0, msgs);
+            nn = p_min * r.LAMDA;
+            found = r.converged;
+            c.passes[index] = r.passes;
+        } else {
+            found = CALC_PMM_POINT(m, ws, s1, c1, nn, mx, my, msgs, &c.passes[index]);
+        }
+        if (!found) c.unconverged.push_back(index);
         c.PM_P[index] = nn;
         c.PM_MX[index] = mx;
         c.PM_MY[index] = my;
@@ -123,6 +110,7 @@ PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Mess
         const double my = along(end_my, 0.0, n, j);
         const SolveResult r = load_fraction(m, ws, p, mx, my, msgs);
         if (!r.converged || !end.converged) c.unconverged.push_back(index);
+        c.passes[index] = r.passes;
         c.PM_P[index] = p * r.LAMDA;
         c.PM_MY[index] = my * r.LAMDA;
         c.PM_MX[index] = mx * r.LAMDA;
@@ -149,10 +137,12 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
     c.AXIAL_FORCE = AXIAL_FORCE;
     c.MM_MX.assign(steps + 1, 0.0);
     c.MM_MY.assign(steps + 1, 0.0);
+    c.MM_P.assign(steps + 1, AXIAL_FORCE);
+    c.passes.assign(steps + 1, 0);
     // Outside the axial range the plain search takes the end state
     // within its 1 % of the axial force, and finds no point farther out
     // (its moments shrink towards 0).
-    const AxialRange range = axial_range(ws.section, load_fraction_limit(m.SEC_KIND));
+    const AxialRange range = axial_range(ws.section, load_fraction_limit(m.SEC_KIND, ws.solver));
     const bool outside =
         ws.solver == SolverKind::kFast && !range.contains(AXIAL_FORCE) && !singular_section(ws.section);
     const std::optional<Vector3> end = range.nearest_end(AXIAL_FORCE, 0.01);
@@ -163,13 +153,22 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
             if (!end) c.unconverged.push_back(i);
             c.MM_MX[i] = end ? (*end)[2] / kMomentFactor : 0.0;
             c.MM_MY[i] = end ? (*end)[3] / kMomentFactor : 0.0;
+            if (end) c.MM_P[i] = (*end)[1] / kForceFactor;
             continue;
         }
         if (ws.solver == SolverKind::kFast) {
             const SolveResult r = moment_on_surface(m, ws, AXIAL_FORCE, sin_t, cos_t, msgs);
+            c.passes[i] = r.passes;
             if (r.converged) {
-                c.MM_MX[i] = r.LAMDA * sin_t;
-                c.MM_MY[i] = r.LAMDA * cos_t;
+                // Where the surface folds, the ray through the point found
+                // may meet it nearer the origin: the point drawn is that one,
+                // at a slightly smaller axial force, as the plain search's.
+                const SolveResult first = load_fraction(m, ws, AXIAL_FORCE, r.LAMDA * sin_t, r.LAMDA * cos_t, msgs);
+                c.passes[i] += first.passes;
+                const double f = first.converged && std::fabs(first.LAMDA - 1.0) >= 1e-6 ? first.LAMDA : 1.0;
+                c.MM_MX[i] = r.LAMDA * sin_t * f;
+                c.MM_MY[i] = r.LAMDA * cos_t * f;
+                c.MM_P[i] = AXIAL_FORCE * f;
                 continue;
             }
         }
@@ -179,13 +178,17 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
         for (int k = 1; k <= 1000 && !found; ++k) {
             mx *= f;
             my *= f;
-            f = load_fraction(m, ws, AXIAL_FORCE, mx, my, msgs).LAMDA;
+            const SolveResult step = load_fraction(m, ws, AXIAL_FORCE, mx, my, msgs);
+            c.passes[i] += step.passes;
+            f = step.LAMDA;
             found = std::fabs(f - 1.0) < 0.01;
         }
         const SolveResult r = load_fraction(m, ws, AXIAL_FORCE, mx, my, msgs);
+        c.passes[i] += r.passes;
         if (!found || !r.converged) c.unconverged.push_back(i);
         c.MM_MX[i] = mx * r.LAMDA;
         c.MM_MY[i] = my * r.LAMDA;
+        c.MM_P[i] = AXIAL_FORCE * r.LAMDA;
     }
     return c;
 }

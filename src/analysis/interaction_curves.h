@@ -16,7 +16,8 @@
 namespace nuv {
 
 // Points 1..2n + 2 of a P-M run with n = PM_STEPS (entry 0 stays 0): point 1
-// is the tension end in direction ANG, 2..n + 1 run to pure compression,
+// is the tension end (with the fast solver where the pure-tension ray meets
+// the surface; with the plain one the capacity at P_MIN in direction ANG), 2..n + 1 run to pure compression,
 // n + 2..2n + 1 back to the tension end in direction ANG + 180, and point
 // 2n + 2 repeats point 1. kN and kN·m, compression positive; PM_M is the
 // signed resultant moment, negative on the second half.
@@ -28,6 +29,7 @@ struct PmCurve {
     // Points whose solve, or the bending-capacity solve that set their ray,
     // did not reach R < 1e-4, in order.
     std::vector<int> unconverged;
+    std::vector<int> passes;  // section passes of each point's solves, indexed as the points
 
     int steps() const { return PM_P.size() < 3 ? 0 : static_cast<int>(PM_P.size() - 3) / 2; }
     int point_count() const { return PM_P.empty() ? 0 : static_cast<int>(PM_P.size()) - 1; }
@@ -40,7 +42,12 @@ struct PmCurve {
 struct MmCurve {
     double AXIAL_FORCE = 0.0;  // kN, compression positive
     std::vector<double> MM_MX, MM_MY;
+    // Axial force each point carries, kN: AXIAL_FORCE, or a little less
+    // where the search took the point at which the load's own ray first
+    // meets the surface.
+    std::vector<double> MM_P;
     std::vector<int> unconverged;  // points whose search did not converge, in order
+    std::vector<int> passes;       // section passes of each point's solves
 
     bool finite() const { return all_finite({&MM_MX, &MM_MY}); }
 };
@@ -62,13 +69,12 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
 
 // The moments in direction (SINA, COSA) that put the load (NN, MX, MY) on
 // the resistance surface at axial force NN (kN); NN returns as the axial
-// force of the point found. Reads the section packed in ws. The fast solver
-// finds the point directly (at or beyond the tension capacity it is the one
-// state of the section there, whatever the direction); the plain solver
-// repeats load-fraction solves until one is within 0.001 of 1. Returns
-// whether the point was found, within that tolerance and with R < 1e-4.
+// force of the point found. Reads the section packed in ws. Repeats
+// load-fraction solves until one is within 0.001 of 1; returns whether the
+// point was found, within that tolerance and with R < 1e-4.
+// The section passes of its solves are added to *passes when given.
 bool CALC_PMM_POINT(Model& m, AnalysisWorkingSet& ws, double SINA, double COSA, double& NN, double& MX, double& MY,
-                    Messages& msgs);
+                    Messages& msgs, int* passes = nullptr);
 
 // "Run P-M Analysis" chooses ANG by its radio item: "Mxx" 0, "Myy" −90,
 // "M with Angle" minus the typed angle.

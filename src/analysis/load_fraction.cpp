@@ -58,11 +58,12 @@ void CALC_KLS(const Matrix3& KK, double LAMDA, const Vector3& LL, const Vector3&
 }
 
 SolveResult load_fraction_type1(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY, double K_P,
-                                double K_MX, double K_MY, Messages& msgs) {
+                                double K_MX, double K_MY, Messages& msgs, const SurfaceAtlas* atlas) {
     const double p_ref = sign_of(P) * std::max(std::fabs(P), K_P);
     ws.L = {0.0, kForceFactor * p_ref, kMomentFactor * with_minimum_moment(MX, K_MX),
             kMomentFactor * with_minimum_moment(MY, K_MY), 0.0};
-    return solve_reference_load(m, ws, load_fraction_limit(m.SEC_KIND), msgs);
+    const SurfacePoint* start = atlas && ws.solver == SolverKind::kFast ? atlas->nearest(ws.L) : nullptr;
+    return solve_reference_load(m, ws, load_fraction_limit(m.SEC_KIND, ws.solver), msgs, start);
 }
 
 double CALC_LOAD_FRACTION_TYPE1(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/strain_plane_iteration.h"
+#include "analysis/surface_atlas.h"
 #include "analysis/working_set.h"
 #include "common/user_error.h"
 #include "model/model.h"
@@ -28,9 +29,10 @@ void set_sec_kind(Model& m);
 void require_fibres(const Model& m);
 
 // The load fraction of CALC_LOAD_FRACTION_TYPE1 with how the solve went:
-// whether R fell below 1e-4 and the section passes it took.
+// whether R fell below 1e-4 and the section passes it took. With an atlas
+// of the section the fast solver starts from its nearest charted state.
 SolveResult load_fraction_type1(Model& m, AnalysisWorkingSet& ws, double P, double MX, double MY, double K_P,
-                                double K_MX, double K_MY, Messages& msgs);
+                                double K_MX, double K_MY, Messages& msgs, const SurfaceAtlas* atlas = nullptr);
 
 // Load fraction of P (kN, compression positive), MX and MY (kN·m, MX
 // conjugate to fibre X) with the minimum magnitudes K_P, K_MX, K_MY, found

@@ -45,7 +45,7 @@ Type2Result CALC_LOAD_FRACTION_type2(Model& m, AnalysisWorkingSet& ws, double P,
                                      Messages& msgs) {
     ws.L = {0.0, kForceFactor * P, kMomentFactor * MX, kMomentFactor * MY, 0.0};
     const SolveResult r = solve_reference_load(m, ws, limit_at(eps_max), msgs);
-    return Type2Result{r.LAMDA, r.EMAX, r.EMIN, r.converged};
+    return Type2Result{r.LAMDA, r.EMAX, r.EMIN, r.converged, r.passes};
 }
 
 MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSettings& settings, Messages& msgs) {
@@ -72,6 +72,7 @@ MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSetting
     c.MPHI_PHI.assign(n + 1, 0.0);
     c.step_eps_max.assign(n + 1, 0.0);
     c.step_eps_min.assign(n + 1, 0.0);
+    c.passes.assign(n + 1, 0);
     for (int i = 1; i <= n; ++i) {
         const double eps_i = i * settings.max_strain / n;
         if (ws.solver == SolverKind::kFast) {
@@ -88,6 +89,7 @@ MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSetting
             }
             const SolveResult r =
                 solve_moment_at_axial_force(m, ws, limit_at(eps_i), settings.axial_force, dir_mx * s, dir_my * s, msgs);
+            c.passes[i] = r.passes;
             if (r.converged) {
                 c.MPHI_M[i] = std::fabs(r.LAMDA);
                 c.MPHI_PHI[i] = std::fabs(r.EMIN - r.EMAX) / (depth / 1000.0);
@@ -101,10 +103,13 @@ MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSetting
         for (int k = 1; k <= 1000 && !found; ++k) {
             mx *= f;
             my *= f;
-            f = CALC_LOAD_FRACTION_type2(m, ws, settings.axial_force, mx, my, eps_i, msgs).LOAD_FRACTION;
+            const Type2Result step = CALC_LOAD_FRACTION_type2(m, ws, settings.axial_force, mx, my, eps_i, msgs);
+            c.passes[i] += step.passes;
+            f = step.LOAD_FRACTION;
             found = std::fabs(f - 1.0) < 0.01;
         }
         const Type2Result r = CALC_LOAD_FRACTION_type2(m, ws, settings.axial_force, mx, my, eps_i, msgs);
+        c.passes[i] += r.passes;
         if (!found || !r.converged) c.unconverged.push_back(i);
         c.MPHI_M[i] = std::fabs((mx + my) * r.LOAD_FRACTION);
         c.MPHI_PHI[i] = std::fabs(r.KMAX_EPS - r.KMIN_EPS) / (depth / 1000.0);

@@ -25,6 +25,7 @@ struct Type2Result {
     double KMIN_EPS = 0.0;  // the largest control-point strain of the last iteration, before its scaling
     double KMAX_EPS = 0.0;  // the smallest one
     bool converged = false;  // R < 1e-4
+    int passes = 0;          // section passes of the solve
 };
 
 // The load fraction of (P, MX, MY) (kN, kN·m, no minima) for strain planes
@@ -58,6 +59,7 @@ struct MPhiCurve {
     FibZone zone;
     double direction_angle = 0.0;  // degrees, for the plot
     std::vector<int> unconverged;  // steps whose search did not converge, in order
+    std::vector<int> passes;       // section passes of each step's solves
 };
 
 constexpr int kMaxMPhiSteps = 100000;

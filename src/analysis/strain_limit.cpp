@@ -4,9 +4,10 @@
 
 namespace nuv {
 
-StrainLimit load_fraction_limit(int sec_kind) {
+StrainLimit load_fraction_limit(int sec_kind, SolverKind solver) {
     StrainLimit s;
     s.smaller_extreme_governs = sec_kind == 2;
+    s.missing_extreme_is_end = solver == SolverKind::kFast;
     return s;
 }
 
@@ -40,15 +41,20 @@ LimitScaling scale_to_limit(const StrainLimit& limit, const PackedSection& sec, 
     if (by_compressed) {
         r.factor = limit.limit / hi;
         r.governing = hi_at;
-        r.side = 1.0;
-        r.one_sided = limit.smaller_extreme_governs && !stretched;
+        if (limit.missing_extreme_is_end && limit.smaller_extreme_governs && !stretched) r.end = 1;
     } else if (stretched) {
         r.factor = std::fabs(limit.limit / lo);
         r.governing = lo_at;
-        r.side = -1.0;
-        r.one_sided = !compressed;
+        if (limit.missing_extreme_is_end && !compressed) r.end = -1;
     }
     return r;
+}
+
+Vector3 limit_plane(const StrainLimit& limit, const LimitScaling& scaling, const Vector3& plane) {
+    if (scaling.end != 0) return {0.0, scaling.end * limit.limit, 0.0, 0.0, 0.0};
+    Vector3 scaled = plane;
+    for (int p = 1; p <= 3; ++p) scaled[p] *= scaling.factor;
+    return scaled;
 }
 
 }  // namespace nuv

@@ -39,7 +39,7 @@ SolveResult plain_iterations(AnalysisWorkingSet& ws, const StrainLimit& limit, i
     for (int pass = 1; pass <= max_passes; ++pass) {
         last_at.unscaled = ws.ABC;
         const LimitScaling scaling = scale_to_limit(limit, ws.section, ws.ABC);
-        for (int p = 1; p <= 3; ++p) ws.ABC[p] *= scaling.factor;
+        ws.ABC = limit_plane(limit, scaling, ws.ABC);
         last_at.plane = ws.ABC;
         CALC_SECTION_FORCE(ws);
 
@@ -72,6 +72,7 @@ SolveResult plain_iterations(AnalysisWorkingSet& ws, const StrainLimit& limit, i
 }
 
 void write_solve_state(Model& m, const AnalysisWorkingSet& ws, const PlaneEvaluation& at) {
+    if (!ws.write_state) return;
     write_fibre_state(m, ws.section, at.plane);
     CALC_CFIB_EPS(m, at.unscaled);
 }

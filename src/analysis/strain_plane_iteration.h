@@ -53,7 +53,7 @@ SolveResult plain_iterations(AnalysisWorkingSet& ws, const StrainLimit& limit, i
                              PlaneEvaluation& at, double tolerance = kResidualTolerance);
 
 // Writes the fibres' EPS and STRESS for at.plane and the control points' EPS
-// for at.unscaled.
+// for at.unscaled, unless ws.write_state is false.
 void write_solve_state(Model& m, const AnalysisWorkingSet& ws, const PlaneEvaluation& at);
 
 }  // namespace nuv

@@ -22,6 +22,24 @@ struct SurfaceTarget {
     Vector3 direction{};
 };
 
+// A plane on the limit surface with the section's state there: the
+// resultants and their tangent.
+struct SurfacePoint {
+    PlaneEvaluation at;
+    LimitScaling scaling;
+    Vector3 S{};
+    Matrix3 Kt{};
+};
+
+// The surface point of a plane: scaled to the limit (or the end state it
+// stands for) and evaluated, one section pass.
+SurfacePoint surface_point(const PackedSection& sec, const StrainLimit& limit, const Vector3& unscaled);
+
+// The plane tilted in direction (dx, dy) (any length) whose extreme on the
+// side given (+1 compressed, −1 stretched) is at ±limit, with the strains of
+// the control points spread over steepness·limit.
+Vector3 tilted_limit_plane(const PackedSection& sec, double limit, double dx, double dy, double steepness, int side);
+
 struct NewtonResult {
     double t = std::numeric_limits<double>::quiet_NaN();  // projection of S − base on the direction (K⁻¹ metric)
     double residual = std::numeric_limits<double>::quiet_NaN();  // R = |base + t·direction − S| / |S|
@@ -32,10 +50,12 @@ struct NewtonResult {
     bool converged = false;  // R < 1e-4
 };
 
-// Starts from the plane in ws.ABC with ws.KK = K⁻¹ (start_solve) and
-// returns the state it ends on within max_passes section evaluations: the
-// one of smallest residual since it last crossed zero, if it had to.
+// Starts from the plane in ws.ABC, or from the surface point start when
+// given (which costs no pass), with ws.KK = K⁻¹ (start_solve), and returns
+// the state it ends on within max_passes section evaluations. An end state
+// that no plane next to it improves on is returned as it is.
 NewtonResult newton_on_limit_surface(const AnalysisWorkingSet& ws, const StrainLimit& limit,
-                                     const SurfaceTarget& target, int max_passes);
+                                     const SurfaceTarget& target, int max_passes,
+                                     const SurfacePoint* start = nullptr);
 
 }  // namespace nuv

@@ -42,10 +42,11 @@ Vector3 elastic_plane(const Matrix3& inverse, const Vector3& L) {
 
 }  // namespace
 
-SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs) {
+SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs,
+                                 const SurfacePoint* start) {
     start_solve(m, ws, msgs);
     if (ws.solver == SolverKind::kFast) {
-        NewtonResult n = newton_on_limit_surface(ws, limit, SurfaceTarget{{}, ws.L}, ws.fast_passes.newton);
+        NewtonResult n = newton_on_limit_surface(ws, limit, SurfaceTarget{{}, ws.L}, ws.fast_passes.newton, start);
         if (n.converged) return take_newton_state(m, ws, limit, n, n.t);
         ws.ABC = n.at.plane;
         PlaneEvaluation at;
@@ -61,17 +62,16 @@ SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainL
 }
 
 SolveResult solve_moment_at_axial_force(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, double N,
-                                        double dir_mx, double dir_my, Messages& msgs, double start_moment) {
+                                        double dir_mx, double dir_my, Messages& msgs) {
     const Vector3 base{0.0, kForceFactor * N, 0.0, 0.0, 0.0};
     const Vector3 direction{0.0, 0.0, kMomentFactor * dir_mx, kMomentFactor * dir_my, 0.0};
     ws.L = base;
     start_solve(m, ws, msgs);
-    // Unless told, start from the elastic plane of a moment whose elastic
-    // strains weigh as much as those of the axial force: the neutral axis
-    // then crosses the section, as it does at most capacities.
-    double start = start_moment;
-    if (start <= 0.0)
-        start = N == 0.0 ? 1.0 : std::sqrt(CALC_SKL(3, ws.KK, base, base) / CALC_SKL(3, ws.KK, direction, direction));
+    // Start from the elastic plane of a moment whose elastic strains weigh
+    // as much as those of the axial force: the neutral axis then crosses
+    // the section, as it does at most capacities.
+    const double start =
+        N == 0.0 ? 1.0 : std::sqrt(CALC_SKL(3, ws.KK, base, base) / CALC_SKL(3, ws.KK, direction, direction));
     for (int p = 1; p <= 3; ++p) ws.L[p] = base[p] + start * direction[p];
     ws.ABC = elastic_plane(ws.KK, ws.L);
     NewtonResult n = newton_on_limit_surface(ws, limit, SurfaceTarget{base, direction}, ws.fast_passes.newton);
@@ -79,13 +79,6 @@ SolveResult solve_moment_at_axial_force(Model& m, AnalysisWorkingSet& ws, const 
     SolveResult r = take_newton_state(m, ws, limit, n, 1.0);
     r.converged = r.converged && n.t >= -1e-9 * start;
     return r;
-}
-
-bool first_meets_surface(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, int& passes, Messages& msgs) {
-    if (!scale_to_limit(limit, ws.section, elastic_plane(ws.KK, ws.L)).one_sided) return true;
-    const SolveResult first = solve_reference_load(m, ws, limit, msgs);
-    passes += first.passes;
-    return first.converged && std::fabs(first.LAMDA - 1.0) < kResidualTolerance;
 }
 
 bool AxialRange::contains(double N) const {
@@ -123,26 +116,6 @@ bool singular_section(const PackedSection& sec) {
         for (int q = 1; q <= 3; ++q)
             if (!std::isfinite(inverse[p][q])) return true;
     return false;
-}
-
-SolveResult solve_tension_capacity(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs) {
-    ws.L = {};
-    start_solve(m, ws, msgs);
-    PlaneEvaluation at;
-    at.plane = at.unscaled = {0.0, -limit.limit, 0.0, 0.0, 0.0};
-    ws.ABC = at.plane;
-    CALC_SECTION_FORCE(ws);
-    ws.L = ws.S;
-    write_solve_state(m, ws, at);
-    const LimitScaling scaling = scale_to_limit(limit, ws.section, at.plane);
-    SolveResult r;
-    r.LAMDA = 1.0;
-    r.EMAX = scaling.EMAX;
-    r.EMIN = scaling.EMIN;
-    r.residual = 0.0;
-    r.passes = 1;
-    r.converged = true;
-    return r;
 }
 
 }  // namespace nuv

@@ -1,14 +1,14 @@
 #pragma once
 // Solves on the limit surface with the solver the working set names: the
 // load fraction of a reference load; the moment a section carries in a
-// given direction at a given axial force, and whether its load first meets
-// the surface there; the axial range the surface spans and the state at
-// its tension end.
+// given direction at a given axial force; the axial range the surface
+// spans.
 
 #include <optional>
 
 #include "analysis/strain_limit.h"
 #include "analysis/strain_plane_iteration.h"
+#include "analysis/surface_newton.h"
 #include "analysis/working_set.h"
 #include "model/model.h"
 #include "platform/messages.h"
@@ -18,27 +18,23 @@ namespace nuv {
 // The load fraction of the reference load in ws.L (N, N·mm). The fast solver
 // falls back on the plain iteration from its best state and keeps going
 // to ws.fast_passes.fallback; unconverged, it returns the iterate of
-// smallest R.
+// smallest R. The fast solver starts from the elastic plane of the load,
+// or from the surface point start when given.
 // Leaves KK = K⁻¹, L, ABC (the plane corrected once more), S and the fibre
-// and control-point strains of the returned state.
-SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs);
+// and control-point strains of the returned state (ws.write_state false:
+// the model is left as it is).
+SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs,
+                                 const SurfacePoint* start = nullptr);
 
 // The moment in direction (dir_mx, dir_my) (a unit vector) that puts the
 // section on the limit surface at axial force N (kN, compression positive):
 // LAMDA is the moment in kN·m, converged only for a state with R < 1e-4 and
 // a moment that is not negative. The search starts from the elastic plane
-// of the moment start_moment (kN·m), or of one chosen for N when that is 0.
+// of a moment chosen for N.
 // Fast solver only; callers fall back on the plain search when it does
 // not converge.
 SolveResult solve_moment_at_axial_force(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, double N,
-                                        double dir_mx, double dir_my, Messages& msgs, double start_moment = 0.0);
-
-// Whether the load a solve left in ws.L (with ws.KK = K⁻¹) is where its own
-// ray first meets the limit surface, so that its load fraction is 1. A
-// state found directly may lie further out than a one-sided state on the
-// same ray; only a load whose elastic plane is one-sided can meet one, and
-// only then is its load fraction solved (its passes added to `passes`).
-bool first_meets_surface(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, int& passes, Messages& msgs);
+                                        double dir_mx, double dir_my, Messages& msgs);
 
 // The axial forces states on the limit surface carry: from the tension
 // capacity of the steel (every steel fibre yielded in tension, the concrete
@@ -59,11 +55,5 @@ AxialRange axial_range(const PackedSection& sec, const StrainLimit& limit);
 // Whether the section's elastic stiffness has no inverse: every solve on it
 // then gives numbers that are not finite, and no shortcut may hide that.
 bool singular_section(const PackedSection& sec);
-
-// At the tension capacity the section has one state only: every steel fibre
-// yielded in tension and the concrete cracked, the plane stretched
-// uniformly to the limit. Leaves that state (its resultants in ws.S and
-// ws.L) and returns converged.
-SolveResult solve_tension_capacity(Model& m, AnalysisWorkingSet& ws, const StrainLimit& limit, Messages& msgs);
 
 }  // namespace nuv

@@ -48,6 +48,9 @@ struct FastSolverPasses {
 struct AnalysisWorkingSet {
     SolverKind solver = SolverKind::kFast;
     FastSolverPasses fast_passes;
+    // Whether a solve writes its state on the model's fibres and control
+    // points; solves that run side by side on one model leave it alone.
+    bool write_state = true;
     Matrix3 KK{};
     Vector3 L{};
     Vector3 ABC{};

@@ -1,28 +1,45 @@
 #include "loads/member_check.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <thread>
 
+#include "analysis/gaussj.h"
 #include "analysis/load_fraction.h"
 #include "analysis/section_response.h"
+#include "analysis/surface_atlas.h"
 #include "common/format.h"
 
 namespace nuv {
 
 namespace {
 
-std::optional<SolvedFraction> solve_guarded(const LoadFractionSolver& solve, const TFORCE& c,
-                                            const CheckMinima& minima, int index, Messages& messages) {
+// A solve that throws or gives a load fraction that is not a number (a
+// singular section) fails: it must not pass for the critical one.
+std::optional<SolvedFraction> solve_checked(const LoadFractionSolver& solve, const TFORCE& c,
+                                            const CheckMinima& minima) {
     std::optional<SolvedFraction> fraction;
     try {
         fraction = solve(-c.P, c.MX, c.MY, minima);
     } catch (const std::exception&) {
         fraction.reset();
     }
-    // A load fraction that is not a number (a singular section) is a failure
-    // too: it must not pass for the critical one.
     if (fraction && !std::isfinite(fraction->LOAD_FRACTION)) fraction.reset();
-    if (!fraction) messages.message(failed_solve_message(index));
     return fraction;
+}
+
+// Writes combination i's load fraction and notes how its solve went.
+void record(Model& m, MemberCheckOutcome& outcome, int i, const std::optional<SolvedFraction>& fraction,
+            Messages& messages) {
+    if (!fraction) {
+        messages.message(failed_solve_message(i));
+        outcome.failed.push_back(i);
+    }
+    if (fraction && !fraction->converged) outcome.unconverged.push_back(i);
+    outcome.passes.push_back(fraction ? fraction->passes : 0);
+    m.FORCE[i].LOAD_FRACTION = fraction ? fraction->LOAD_FRACTION : kFailedLoadFraction;
 }
 
 // The smallest load fraction's index; among equal smallest values the last.
@@ -50,10 +67,7 @@ std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& mini
     outcome.minima = minima;
     for (int i = 1; i <= m.NFORCE; ++i) {
         if (progress) progress(static_cast<int>(round_half_even(100.0 * i / m.NFORCE)));
-        const std::optional<SolvedFraction> fraction = solve_guarded(solve, m.FORCE[i], minima, i, messages);
-        if (!fraction) outcome.failed.push_back(i);
-        if (fraction && !fraction->converged) outcome.unconverged.push_back(i);
-        m.FORCE[i].LOAD_FRACTION = fraction ? fraction->LOAD_FRACTION : kFailedLoadFraction;
+        record(m, outcome, i, solve_checked(solve, m.FORCE[i], minima), messages);
     }
     m.CRIT_COMB = critical_combination(m);
     outcome.CRIT_COMB = m.CRIT_COMB;
@@ -61,28 +75,93 @@ std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& mini
     return outcome;
 }
 
-LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& msgs) {
-    return [&m, &ws, &msgs](double P, double MX, double MY, const CheckMinima& k) -> std::optional<SolvedFraction> {
-        const SolveResult r = load_fraction_type1(m, ws, P, MX, MY, k.K_P, k.K_MX, k.K_MY, msgs);
-        return SolvedFraction(r.LAMDA, r.converged);
+LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& msgs, const SurfaceAtlas* atlas) {
+    return [&m, &ws, &msgs, atlas](double P, double MX, double MY,
+                                   const CheckMinima& k) -> std::optional<SolvedFraction> {
+        const SolveResult r = load_fraction_type1(m, ws, P, MX, MY, k.K_P, k.K_MX, k.K_MY, msgs, atlas);
+        return SolvedFraction(r.LAMDA, r.converged, r.passes);
     };
 }
 
+namespace {
+
+// The chart a large fast check starts its solves from.
+std::unique_ptr<SurfaceAtlas> check_atlas(const Model& m, const AnalysisWorkingSet& ws) {
+    if (ws.solver != SolverKind::kFast || m.NFORCE < kChartedCheckSize) return nullptr;
+    Matrix3 inverse = ws.section.stiffness;
+    Vector3 unused{};
+    NullMessages quiet;
+    GAUSSJ(inverse, 3, unused, quiet);
+    return std::make_unique<SurfaceAtlas>(ws.section, load_fraction_limit(m.SEC_KIND, ws.solver), inverse);
+}
+
+// What one combination's solve gave and said.
+struct CombinationSolve {
+    std::optional<SolvedFraction> fraction;
+    RecordingMessages messages;
+};
+
+}  // namespace
+
 std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws, const CheckMinima& minima,
-                                               Messages& messages, const ProgressCallback& progress) {
-    if (m.NFORCE > 0) {
-        require_fibres(m);
-        pack_section(m, ws);
+                                               Messages& messages, const ProgressCallback& progress, int jobs) {
+    if (m.NFORCE <= 0) {
+        messages.message(kNoCombinationsMessage);
+        return std::nullopt;
     }
-    std::optional<MemberCheckOutcome> outcome = check_member(m, minima, section_solver(m, ws, messages), messages, progress);
+    require_fibres(m);
+    pack_section(m, ws);
+    set_sec_kind(m);
+    const std::unique_ptr<SurfaceAtlas> atlas = check_atlas(m, ws);
+
+    const int n = m.NFORCE;
+    if (jobs <= 0) jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = std::min(jobs, n);
+    std::vector<CombinationSolve> solved(n + 1);
+    std::atomic<int> next{1};
+    // Every thread solves on its own working set and leaves the model's
+    // fibres alone; the calling thread also reports the progress.
+    const auto work = [&](bool reporting) {
+        AnalysisWorkingSet own = ws;
+        own.write_state = false;
+        int shown = -1;
+        for (int i = next.fetch_add(1); i <= n; i = next.fetch_add(1)) {
+            const int percent = static_cast<int>(round_half_even(100.0 * i / n));
+            if (reporting && progress && percent != shown) progress(shown = percent);
+            CombinationSolve& c = solved[i];
+            c.fraction = solve_checked(section_solver(m, own, c.messages, atlas.get()), m.FORCE[i], minima);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work, false);
+    work(true);
+    for (std::thread& t : helpers) t.join();
+
+    MemberCheckOutcome outcome;
+    outcome.minima = minima;
+    for (int i = 1; i <= n; ++i) {
+        for (const std::string& text : solved[i].messages.texts) messages.message(text);
+        record(m, outcome, i, solved[i].fraction, messages);
+    }
+    // The fibres keep the state of the last solve, as a check on one thread
+    // leaves them; solved again, it gives the same numbers.
+    if (solved[n].fraction) {
+        NullMessages quiet;
+        const TFORCE& last = m.FORCE[n];
+        load_fraction_type1(m, ws, -last.P, last.MX, last.MY, minima.K_P, minima.K_MX, minima.K_MY, quiet,
+                            atlas.get());
+    }
+    m.CRIT_COMB = critical_combination(m);
+    outcome.CRIT_COMB = m.CRIT_COMB;
     // A table of 999s alone would not say why.
-    if (outcome && static_cast<int>(outcome->failed.size()) == m.NFORCE) {
+    if (static_cast<int>(outcome.failed.size()) == n) {
         CALC_NMAX(m, ws);
         messages.message("No combination could be solved, so each shows " + format_fixed(kFailedLoadFraction, 3) +
                          ": the section carries from " + format_fixed(ws.P_MIN, 3) + " kN (tension) to " +
                          format_fixed(ws.P_MAX, 3) +
                          " kN (squash load); a section this small or this weak cannot be checked.");
     }
+    if (progress) progress(0);
     return outcome;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/surface_atlas.h"
 #include "analysis/working_set.h"
 #include "common/progress.h"
 #include "model/model.h"
@@ -24,9 +25,11 @@ struct CheckMinima {
 // A combination's load fraction and whether its solve reached R < 1e-4 (an
 // unconverged solve still gives the fraction of the iterate it returned).
 struct SolvedFraction {
-    SolvedFraction(double fraction, bool reached = true) : LOAD_FRACTION(fraction), converged(reached) {}
+    SolvedFraction(double fraction, bool reached = true, int section_passes = 0)
+        : LOAD_FRACTION(fraction), converged(reached), passes(section_passes) {}
     double LOAD_FRACTION;
     bool converged;
+    int passes;  // section passes of the solve
 };
 
 // Solves one combination: P in kN, positive in compression, MX and MY in
@@ -53,6 +56,7 @@ struct MemberCheckOutcome {
     int CRIT_COMB = 0;        // the smallest load fraction's combination
     std::vector<int> failed;  // combinations whose solve failed, in order
     std::vector<int> unconverged;  // combinations whose solve did not reach R < 1e-4, in order
+    std::vector<int> passes;       // section passes of each combination's solve, entry i - 1 for combination i
 };
 
 // "Check Member": sets SEC_KIND, solves every combination with its P negated
@@ -68,14 +72,23 @@ std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& mini
 
 // The solver of the section's fibres: CALC_LOAD_FRACTION_TYPE1 on the
 // section packed in ws with the solver ws names, "Singular matrix." going
-// to msgs.
-LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& msgs);
+// to msgs; a fast solve starts from the atlas when one is given.
+LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& msgs,
+                                  const SurfaceAtlas* atlas = nullptr);
 
 // "Check Member" on the section's fibres: with combinations to check, a
 // section without fibres is refused (AnalysisRefused) before anything
 // changes; otherwise the fibres are packed into ws and every combination is
-// solved by section_solver.
+// solved as section_solver would, on `jobs` threads (0: one per core). A
+// large check starts every fast solve from a chart of the section's
+// surface. Each load fraction depends on its combination alone, never on
+// the number of threads or the order of the combinations; messages come in
+// the order of the combinations, progress from the calling thread, and the
+// fibres are left in the state of the last combination's solve.
 std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws, const CheckMinima& minima,
-                                               Messages& messages, const ProgressCallback& progress);
+                                               Messages& messages, const ProgressCallback& progress, int jobs = 0);
+
+// Combinations from which a check charts the surface before it solves them.
+constexpr int kChartedCheckSize = 200;
 
 }  // namespace nuv

@@ -132,7 +132,8 @@ TEST(MmCurveTest, PointsSitOnTheSurfaceAtTheAxialForce) {
         const MmCurve c = RUN_MM_CURVE_ANALYSIS(m, ws, axial, msgs);
         EXPECT_TRUE(c.unconverged.empty()) << axial;
         for (int i = 0; i < static_cast<int>(c.MM_MX.size()); i += 3)
-            EXPECT_NEAR(test::converged_plain(m, ws, axial, c.MM_MX[i], c.MM_MY[i]).LAMDA, 1.0, 5e-4) << axial << i;
+            EXPECT_NEAR(CALC_LOAD_FRACTION_TYPE1(m, ws, c.MM_P[i], c.MM_MX[i], c.MM_MY[i], 0, 0, 0, msgs), 1.0, 1e-6)
+                << axial << i;
     }
     // Beyond the squash load no point exists: the search says so for each.
     EXPECT_EQ(RUN_MM_CURVE_ANALYSIS(m, ws, 6000.0, msgs).unconverged.size(), 25u);

@@ -1,6 +1,7 @@
 // The fast solver against the plain iteration continued to convergence,
-// over seeded loads on sections of every kind, with the physics every
-// returned state must satisfy: equilibrium of the fibres' stresses with the
+// over seeded loads on sections of every kind (where the plain iteration
+// stops short of the surface the fast solver goes further), with the
+// physics every returned state must satisfy: equilibrium of the fibres' stresses with the
 // scaled load, and the governing control point at the strain limit.
 
 #include <gtest/gtest.h>
@@ -96,7 +97,13 @@ TEST_P(SolverDifferentialTest, FastAgreesWithThePlainIterationRunToConvergence) 
 
             const SolveResult plain = test::converged_plain(m, ws, P, MX, MY, minimum);
             ASSERT_LT(plain.residual, 1e-7) << load;
-            EXPECT_NEAR(fast.LAMDA, plain.LAMDA, 5e-4 * std::fabs(plain.LAMDA)) << load;
+            // Where the plain iteration stops on a plane without its
+            // governing extreme, short of the surface, the fast solver goes on.
+            const bool short_of_surface = plain.EMAX <= 0.0 || (m.SEC_KIND == 2 && plain.EMIN >= 0.0);
+            if (short_of_surface)
+                EXPECT_GT(fast.LAMDA, plain.LAMDA * (1.0 - 5e-4)) << load;
+            else
+                EXPECT_NEAR(fast.LAMDA, plain.LAMDA, 5e-4 * std::fabs(plain.LAMDA)) << load;
         }
     }
 }

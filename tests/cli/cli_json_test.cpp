@@ -144,5 +144,32 @@ TEST(CliJsonTest, SettingsAndConvergenceAreInTheDocument) {
     EXPECT_NE(pull.err.find("combination"), std::string::npos) << "warnings still go to the error stream";
 }
 
+TEST(CliJsonTest, EverySolveReportsItsSectionPasses) {
+    const struct {
+        std::vector<std::string> args;
+        std::string result;  // the member of the document holding the points
+        std::string points;
+    } cases[] = {
+        {{"check", "default", "sample", "--jobs", "2"}, "check", "combinations"},
+        {{"pm", "default", "--angle", "30"}, "pm", "points"},
+        {{"mm", "default", "--axial", "2000"}, "mm", "points"},
+        {{"mphi", "default", "--steps", "8"}, "mphi", "points"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("--json");
+        const CliResult r = run_in_process(args);
+        ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+        const Json doc = Json::parse(r.out);
+        const Json& points = doc[c.result][c.points];
+        ASSERT_FALSE(points.empty()) << c.result;
+        for (size_t i = 0; i < points.size(); ++i) {
+            // The M-Phi curve's origin is no solve.
+            const int least = c.result == "mphi" && i == 0 ? 0 : 1;
+            EXPECT_GE(points[i]["passes"].get<int>(), least) << c.result << " " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nuv::test

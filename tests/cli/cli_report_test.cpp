@@ -118,6 +118,28 @@ std::string command_output(const std::string& command) {
     return out;
 }
 
+TEST(CliReportTest, OnlyThePdfModuleLoadsTheGraphicsLibraries) {
+#ifndef NUV_PDF_OUTPUT
+    GTEST_SKIP() << "nuvsec was built without the page device (no Qt)";
+#endif
+    const std::filesystem::path nuvsec = NUVSEC_PATH;
+    EXPECT_EQ(command_output("ldd " + shell_quote(nuvsec.string())).find("libQt"), std::string::npos);
+    const std::filesystem::path module = nuvsec.parent_path() / "libnuvsec_pdf.so";
+    EXPECT_NE(command_output("ldd " + shell_quote(module.string())).find("libQt6Gui"), std::string::npos);
+
+    // Without its module nuvsec still runs, and refuses PDF output only.
+    const ScratchDir dir;
+    const std::string alone = dir.file("nuvsec");
+    std::filesystem::copy_file(nuvsec, alone);
+    EXPECT_EQ(std::system((shell_quote(alone) + " pm default >/dev/null 2>&1").c_str()), 0);
+    const std::string refused =
+        command_output(shell_quote(alone) + " report default --kind figure -o " + shell_quote(dir.file("f.pdf")) +
+                       " 2>&1; echo status $?");
+    EXPECT_NE(refused.find("libnuvsec_pdf.so"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("status 1"), std::string::npos) << refused;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("f.pdf")));
+}
+
 TEST(CliReportTest, PopplerReadsTheFigureAndLoadReports) {
 #ifndef NUV_PDF_OUTPUT
     GTEST_SKIP() << "nuvsec was built without the page device (no Qt)";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -211,6 +212,52 @@ TEST(MemberCheckSectionTest, SolvesCutShortAreListedAsUnconverged) {
             EXPECT_TRUE(outcome->unconverged.empty()) << "the plain iteration has its own 1000 passes";
         }
     }
+}
+
+TEST(MemberCheckSectionTest, FractionsDoNotDependOnThreadsOrOrder) {
+    // Enough combinations for the check to chart the surface first; every
+    // minimum 0, so loads of every kind, tension with small moments too.
+    std::vector<TFORCE> loads;
+    unsigned long long seed = 99;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    for (int i = 0; i < kChartedCheckSize + 50; ++i) {
+        const double M = 400.0 * next() * next(), angle = 6.283185307179586 * next();
+        loads.push_back({-(-1000.0 + 6000.0 * next()), M * std::sin(angle), M * std::cos(angle), "C", 0.0});
+    }
+    std::vector<TFORCE> reversed(loads.rbegin(), loads.rend());
+    const auto check = [](const std::vector<TFORCE>& combinations, int jobs) {
+        Model m = test::small_column();
+        m.FORCE.assign(1, TFORCE{});
+        m.FORCE.insert(m.FORCE.end(), combinations.begin(), combinations.end());
+        m.NFORCE = static_cast<int>(combinations.size());
+        AnalysisWorkingSet ws;
+        NullMessages messages;
+        const auto outcome = check_member(m, ws, CheckMinima{0, 0, 0}, messages, nullptr, jobs);
+        EXPECT_TRUE(outcome && outcome->failed.empty());
+        std::vector<double> fractions;
+        for (int i = 1; i <= m.NFORCE; ++i) fractions.push_back(m.FORCE[i].LOAD_FRACTION);
+        return fractions;
+    };
+    const std::vector<double> one = check(loads, 1);
+    EXPECT_EQ(check(loads, 3), one);
+    std::vector<double> backwards = check(reversed, 2);
+    std::reverse(backwards.begin(), backwards.end());
+    EXPECT_EQ(backwards, one);
+    // The chart only starts the search: each fraction is that of a solve on
+    // its own, to the solver's precision.
+    // (A few loads whose ray grazes a fold of the faceted surface meet it
+    // at another state from another start: 2e-4 apart at worst here.)
+    Model m = test::small_column();
+    AnalysisWorkingSet ws;
+    pack_section(m, ws);
+    NullMessages quiet;
+    for (size_t i = 0; i < loads.size(); i += 25)
+        EXPECT_NEAR(one[i], CALC_LOAD_FRACTION_TYPE1(m, ws, -loads[i].P, loads[i].MX, loads[i].MY, 0, 0, 0, quiet),
+                    1e-3 * one[i])
+            << i;
 }
 
 TEST(MemberCheckSectionTest, ASectionWithoutFibresIsRefusedUnchanged) {
