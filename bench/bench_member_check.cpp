@@ -45,13 +45,14 @@ void BM_CheckMember10000(benchmark::State& state) {
     for (auto _ : state) {
         Clock::time_point last = Clock::now();
         int shown = -1;
-        check_member(m, ws, CheckMinima{}, quiet, [&](int percent) {
+        Progress progress([&](int percent) {
             if (percent == shown) return;
             const Clock::time_point now = Clock::now();
             longest_gap_ms = std::max(longest_gap_ms, std::chrono::duration<double, std::milli>(now - last).count());
             last = now;
             shown = percent;
         });
+        check_member(m, ws, CheckMinima{}, quiet, &progress);
     }
     state.counters["fibres"] = m.NFIB;
     state.counters["longest_progress_gap_ms"] = longest_gap_ms;

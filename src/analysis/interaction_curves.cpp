@@ -56,7 +56,7 @@ bool CALC_PMM_POINT(Model& m, AnalysisWorkingSet& ws, double SINA, double COSA, 
     return found && r.converged;
 }
 
-PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Messages& msgs) {
+PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Messages& msgs, Progress* progress) {
     require_fibres(m);
     const int n = m.PM_STEPS;
     if (n < 2) throw AnalysisRefused("The P-M analysis needs at least 2 axial force steps.");
@@ -118,14 +118,23 @@ PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Mess
     };
 
     tension_end(1);
-    for (int j = 1; j <= n; ++j) ray_point(j + 1, j, a_mx, a_my, fa, 1.0);
+    int done = 0;
+    const auto reached = [&] { report(progress, static_cast<int>(50LL * done++ / n)); };
+    for (int j = 1; j <= n; ++j) {
+        reached();
+        ray_point(j + 1, j, a_mx, a_my, fa, 1.0);
+    }
     int index = n + 2;
-    for (int j = n; j >= 1; --j) ray_point(index++, j, b_mx, b_my, fb, -1.0);
+    for (int j = n; j >= 1; --j) {
+        reached();
+        ray_point(index++, j, b_mx, b_my, fb, -1.0);
+    }
     tension_end(2 * n + 2);
     return c;
 }
 
-MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FORCE, Messages& msgs) {
+MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FORCE, Messages& msgs,
+                               Progress* progress) {
     require_fibres(m);
     const int steps = m.MM_STEPS;
     if (steps < 1) throw AnalysisRefused("The Myy-Mzz analysis needs at least 1 angle step.");
@@ -147,6 +156,7 @@ MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FOR
         ws.solver == SolverKind::kFast && !range.contains(AXIAL_FORCE) && !singular_section(ws.section);
     const std::optional<Vector3> end = range.nearest_end(AXIAL_FORCE, 0.01);
     for (int i = 0; i <= steps; ++i) {
+        report(progress, static_cast<int>(100LL * i / (steps + 1)));
         const double theta = static_cast<double>(i * 360LL) / steps;
         const double sin_t = std::sin(theta * kDegree), cos_t = std::cos(theta * kDegree);
         if (outside) {

@@ -10,6 +10,7 @@
 
 #include "analysis/curve_values.h"
 #include "analysis/working_set.h"
+#include "common/progress.h"
 #include "model/model.h"
 #include "platform/messages.h"
 
@@ -61,11 +62,13 @@ constexpr int kMaxMmSteps = 3600;
 // 2..kMaxPmSteps. Packs
 // the section, sets ws.P_MAX/P_MIN and solves with minima 0; neither sets
 // SEC_KIND nor refreshes the fibre materials.
-PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Messages& msgs);
+PmCurve RUN_PM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double ANG, Messages& msgs,
+                              Progress* progress = nullptr);
 
 // Refuses a section without fibres or MM_STEPS outside 1..kMaxMmSteps.
 // AXIAL_FORCE in kN.
-MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FORCE, Messages& msgs);
+MmCurve RUN_MM_CURVE_ANALYSIS(Model& m, AnalysisWorkingSet& ws, double AXIAL_FORCE, Messages& msgs,
+                              Progress* progress = nullptr);
 
 // The moments in direction (SINA, COSA) that put the load (NN, MX, MY) on
 // the resistance surface at axial force NN (kN); NN returns as the axial

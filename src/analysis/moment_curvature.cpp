@@ -48,7 +48,8 @@ Type2Result CALC_LOAD_FRACTION_type2(Model& m, AnalysisWorkingSet& ws, double P,
     return Type2Result{r.LAMDA, r.EMAX, r.EMIN, r.converged, r.passes};
 }
 
-MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSettings& settings, Messages& msgs) {
+MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSettings& settings, Messages& msgs,
+                             Progress* progress) {
     require_fibres(m);
     if (settings.steps < 0) throw AnalysisRefused("The number of M-Phi steps must not be negative.");
     if (settings.steps > kMaxMPhiSteps)
@@ -74,6 +75,7 @@ MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSetting
     c.step_eps_min.assign(n + 1, 0.0);
     c.passes.assign(n + 1, 0);
     for (int i = 1; i <= n; ++i) {
+        report(progress, static_cast<int>(100LL * (i - 1) / n));
         const double eps_i = i * settings.max_strain / n;
         if (ws.solver == SolverKind::kFast) {
             // Beyond the compression of the uniform plane at eps_i the plain

@@ -7,6 +7,7 @@
 
 #include "analysis/curve_values.h"
 #include "analysis/working_set.h"
+#include "common/progress.h"
 #include "model/model.h"
 #include "platform/messages.h"
 
@@ -72,6 +73,7 @@ constexpr double kMaxMPhiStrain = 0.1;
 // a step count outside 0..kMaxMPhiSteps and a Max Comp strain that is not
 // above 0 and at most kMaxMPhiStrain. Packs the section; does not touch SEC_KIND or
 // the fibre materials.
-MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSettings& settings, Messages& msgs);
+MPhiCurve run_m_phi_analysis(Model& m, AnalysisWorkingSet& ws, const MPhiSettings& settings, Messages& msgs,
+                             Progress* progress = nullptr);
 
 }  // namespace nuv

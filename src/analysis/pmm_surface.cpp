@@ -7,7 +7,7 @@
 
 namespace nuv {
 
-PmmSurface run_pmm_surface(Model& m, AnalysisWorkingSet& ws, Messages& msgs, const ProgressCallback& progress) {
+PmmSurface run_pmm_surface(Model& m, AnalysisWorkingSet& ws, Messages& msgs, Progress* progress) {
     set_sec_kind(m);
     PmmSurface s;
     for (int row = 0; row <= 5; ++row) {
@@ -26,9 +26,9 @@ PmmSurface run_pmm_surface(Model& m, AnalysisWorkingSet& ws, Messages& msgs, con
             s.PMM_MX[row][i] = c.PM_MX[i];
             s.PMM_MY[row][i] = c.PM_MY[i];
         }
-        if (progress) progress(static_cast<int>(std::lround((row + 1) * 100.0 / 6.0)));
+        report(progress, static_cast<int>(std::lround((row + 1) * 100.0 / 6.0)));
     }
-    if (progress) progress(0);
+    report(progress, 0);
     return s;
 }
 

@@ -29,9 +29,8 @@ struct PmmSurface {
 
 // "Run": SEC_KIND from the outline, then the six P-M runs (the fibre
 // materials are not refreshed). Refusals as RUN_PM_CURVE_ANALYSIS.
-// Progress, when asked for, goes to the nearest integer of m / 6 × 100
-// after run m, and back to 0 at the end.
-PmmSurface run_pmm_surface(Model& m, AnalysisWorkingSet& ws, Messages& msgs,
-                           const ProgressCallback& progress = nullptr);
+// Progress, when given, goes to the nearest integer of m / 6 × 100 after
+// run m, and back to 0 at the end; a cancel stops between runs.
+PmmSurface run_pmm_surface(Model& m, AnalysisWorkingSet& ws, Messages& msgs, Progress* progress = nullptr);
 
 }  // namespace nuv

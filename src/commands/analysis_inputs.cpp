@@ -10,18 +10,18 @@
 namespace nuv {
 
 PmCurve run_pm_analysis_command(Model& m, AnalysisWorkingSet& ws, PmDirection direction,
-                                const std::string& moment_angle_text, Messages& msgs) {
+                                const std::string& moment_angle_text, Messages& msgs, Progress* progress) {
     GEN_FIB_MAT(m);
     set_sec_kind(m);
     const double typed = direction == PmDirection::kWithAngle ? parse_double(moment_angle_text) : 0.0;
-    return RUN_PM_CURVE_ANALYSIS(m, ws, pm_run_angle(direction, typed), msgs);
+    return RUN_PM_CURVE_ANALYSIS(m, ws, pm_run_angle(direction, typed), msgs, progress);
 }
 
 MmCurve run_mm_analysis_command(Model& m, AnalysisWorkingSet& ws, const std::string& axial_force_text,
-                                Messages& msgs) {
+                                Messages& msgs, Progress* progress) {
     set_sec_kind(m);
     const double axial_force = parse_double(axial_force_text);
-    return RUN_MM_CURVE_ANALYSIS(m, ws, axial_force, msgs);
+    return RUN_MM_CURVE_ANALYSIS(m, ws, axial_force, msgs, progress);
 }
 
 MPhiSettings read_m_phi_settings(MPhiAxis axis, bool negative, const std::string& axial_force_text,

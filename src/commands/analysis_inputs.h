@@ -15,11 +15,12 @@ namespace nuv {
 // reads the angle ("Moment Angle", only for "M with Angle") and runs. A bad
 // angle stops the command after the materials were refreshed.
 PmCurve run_pm_analysis_command(Model& m, AnalysisWorkingSet& ws, PmDirection direction,
-                                const std::string& moment_angle_text, Messages& msgs);
+                                const std::string& moment_angle_text, Messages& msgs, Progress* progress = nullptr);
 
 // "Run Myy-Mzz Analysis": sets SEC_KIND, reads "Axial Force (kN)" and runs;
 // the fibre materials stay those of the last mesh or P-M run.
-MmCurve run_mm_analysis_command(Model& m, AnalysisWorkingSet& ws, const std::string& axial_force_text, Messages& msgs);
+MmCurve run_mm_analysis_command(Model& m, AnalysisWorkingSet& ws, const std::string& axial_force_text, Messages& msgs,
+                                Progress* progress = nullptr);
 
 // The M-Phi window's inputs as typed, read in the run's order: "Num of
 // Steps" (an integer), "Axial Force (kN)", "Max Comp strain".

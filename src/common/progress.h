@@ -51,9 +51,6 @@ private:
     std::string phase_;
 };
 
-// Hears the percent of a computation that cannot be stopped.
-using ProgressCallback = std::function<void(int percent)>;
-
 // report() on a progress that may be absent.
 inline void report(Progress* progress, int percent) {
     if (progress) progress->report(percent);

@@ -57,7 +57,7 @@ int critical_combination(const Model& m) {
 }  // namespace
 
 std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver& solve,
-                                               Messages& messages, const ProgressCallback& progress) {
+                                               Messages& messages, Progress* progress) {
     if (m.NFORCE <= 0) {
         messages.message(kNoCombinationsMessage);
         return std::nullopt;
@@ -66,12 +66,12 @@ std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& mini
     MemberCheckOutcome outcome;
     outcome.minima = minima;
     for (int i = 1; i <= m.NFORCE; ++i) {
-        if (progress) progress(static_cast<int>(round_half_even(100.0 * i / m.NFORCE)));
+        report(progress, static_cast<int>(round_half_even(100.0 * i / m.NFORCE)));
         record(m, outcome, i, solve_checked(solve, m.FORCE[i], minima), messages);
     }
     m.CRIT_COMB = critical_combination(m);
     outcome.CRIT_COMB = m.CRIT_COMB;
-    if (progress) progress(0);
+    report(progress, 0);
     return outcome;
 }
 
@@ -104,7 +104,7 @@ struct CombinationSolve {
 }  // namespace
 
 std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws, const CheckMinima& minima,
-                                               Messages& messages, const ProgressCallback& progress, int jobs) {
+                                               Messages& messages, Progress* progress, int jobs) {
     if (m.NFORCE <= 0) {
         messages.message(kNoCombinationsMessage);
         return std::nullopt;
@@ -119,22 +119,30 @@ std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws,
     const int threads = std::min(jobs, n);
     std::vector<CombinationSolve> solved(n + 1);
     std::atomic<int> next{1};
+    std::atomic<bool> stop{false};
     // Every thread solves on its own working set and leaves the model's
-    // fibres alone; the calling thread also reports the progress.
+    // fibres alone; the calling thread also reports the progress, and a
+    // cancel there stops them all before anything is written.
     const auto work = [&](bool reporting) {
         AnalysisWorkingSet own = ws;
         own.write_state = false;
         int shown = -1;
-        for (int i = next.fetch_add(1); i <= n; i = next.fetch_add(1)) {
+        for (int i = next.fetch_add(1); i <= n && !stop.load(); i = next.fetch_add(1)) {
             const int percent = static_cast<int>(round_half_even(100.0 * i / n));
-            if (reporting && progress && percent != shown) progress(shown = percent);
+            if (reporting && percent != shown) report(progress, shown = percent);
             CombinationSolve& c = solved[i];
             c.fraction = solve_checked(section_solver(m, own, c.messages, atlas.get()), m.FORCE[i], minima);
         }
     };
     std::vector<std::thread> helpers;
     for (int t = 1; t < threads; ++t) helpers.emplace_back(work, false);
-    work(true);
+    try {
+        work(true);
+    } catch (...) {
+        stop.store(true);
+        for (std::thread& t : helpers) t.join();
+        throw;
+    }
     for (std::thread& t : helpers) t.join();
 
     MemberCheckOutcome outcome;
@@ -161,7 +169,7 @@ std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws,
                          format_fixed(ws.P_MAX, 3) +
                          " kN (squash load); a section this small or this weak cannot be checked.");
     }
-    if (progress) progress(0);
+    report(progress, 0);
     return outcome;
 }
 

@@ -65,10 +65,10 @@ struct MemberCheckOutcome {
 // listed in the outcome), then sets CRIT_COMB to the smallest load
 // fraction's index, the last one among equals. Progress goes to the nearest
 // integer of i / NFORCE × 100 before combination i is solved, and back to 0
-// at the end. With no combinations nothing changes, kNoCombinationsMessage
+// at the end; a cancel stops the check with Cancelled. With no combinations nothing changes, kNoCombinationsMessage
 // is reported and the result is empty.
 std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver& solve,
-                                               Messages& messages, const ProgressCallback& progress);
+                                               Messages& messages, Progress* progress);
 
 // The solver of the section's fibres: CALC_LOAD_FRACTION_TYPE1 on the
 // section packed in ws with the solver ws names, "Singular matrix." going
@@ -86,7 +86,7 @@ LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& ms
 // the order of the combinations, progress from the calling thread, and the
 // fibres are left in the state of the last combination's solve.
 std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws, const CheckMinima& minima,
-                                               Messages& messages, const ProgressCallback& progress, int jobs = 0);
+                                               Messages& messages, Progress* progress, int jobs = 0);
 
 // Combinations from which a check charts the surface before it solves them.
 constexpr int kChartedCheckSize = 200;

@@ -1,3 +1,4 @@
+#include "ui/background_command.h"
 #include "ui/analysis_window.h"
 
 #include <QCheckBox>
@@ -149,7 +150,11 @@ void AnalysisWindow::show_text(TextLines lines) {
 void AnalysisWindow::run_pm_analysis() {
     run_guarded_command(dialogs_, messages_, [this] {
         current_mesh_(messages_);
-        results_.pm = run_pm_analysis_command(model_, ws_, pm_direction(), text_of(moment_angle_), messages_);
+        const PmDirection direction = pm_direction();
+        const std::string angle = text_of(moment_angle_);
+        run_analysis_in_background(this, model_, "P-M Analysis", [&](Progress& progress) {
+            results_.pm = run_pm_analysis_command(model_, ws_, direction, angle, messages_, &progress);
+        });
         if (!results_.pm->finite()) messages_.message(kNonFiniteCurveMessage);
         show_text(GEN_PM_CURVE_TEXT(*results_.pm));
         if (const auto note = unconverged_points_message(results_.pm->unconverged, "points")) messages_.message(*note);
@@ -162,7 +167,10 @@ void AnalysisWindow::run_pm_analysis() {
 void AnalysisWindow::run_mm_analysis() {
     run_guarded_command(dialogs_, messages_, [this] {
         current_mesh_(messages_);
-        results_.mm = run_mm_analysis_command(model_, ws_, text_of(axial_force_), messages_);
+        const std::string axial_force = text_of(axial_force_);
+        run_analysis_in_background(this, model_, "Myy-Mzz Analysis", [&](Progress& progress) {
+            results_.mm = run_mm_analysis_command(model_, ws_, axial_force, messages_, &progress);
+        });
         if (!results_.mm->finite()) messages_.message(kNonFiniteCurveMessage);
         show_text(GEN_MM_CURVE_TEXT(*results_.mm));
         if (const auto note = unconverged_points_message(results_.mm->unconverged, "points")) messages_.message(*note);

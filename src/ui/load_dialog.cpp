@@ -1,3 +1,4 @@
+#include "ui/background_command.h"
 #include "ui/load_dialog.h"
 
 #include <algorithm>
@@ -190,19 +191,16 @@ void LoadDialog::export_sample() {
     });
 }
 
-void LoadDialog::show_progress(int percent) {
-    progress_->setValue(percent);
-    // The check runs on this thread: let the bar repaint, but take no input
-    // that could change the combinations while they are being solved.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 void LoadDialog::check_member() {
     run_guarded_command(dialogs_, messages_, [this] {
         current_mesh_(messages_);
         const CheckMinima minima =
             read_check_minima(text_of(p_min_), text_of(mx_min_), text_of(my_min_));
-        auto outcome = nuv::check_member(model_, ws_, minima, messages_, [this](int p) { show_progress(p); });
+        std::optional<MemberCheckOutcome> outcome;
+        run_analysis_in_background(
+            this, model_, "Check Member",
+            [&](Progress& progress) { outcome = nuv::check_member(model_, ws_, minima, messages_, &progress); },
+            [this](int percent) { progress_->setValue(percent); });
         if (!outcome) return;
         results_.check = std::move(outcome);
         if (const auto note = unconverged_combinations_message(model_, *results_.check)) messages_.message(*note);

@@ -46,7 +46,6 @@ private:
     void export_sample();
     void check_member();
     void print_force_report();
-    void show_progress(int percent);
 
     Model& model_;
     AnalysisResults& results_;

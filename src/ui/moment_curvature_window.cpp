@@ -1,3 +1,4 @@
+#include "ui/background_command.h"
 #include "ui/moment_curvature_window.h"
 
 #include <QGridLayout>
@@ -95,7 +96,9 @@ void MomentCurvatureWindow::run_m_phi_analysis() {
             about_y_->isChecked() ? MPhiAxis::kAboutY : MPhiAxis::kAboutX, negative_->isChecked(),
             text_of(axial_force_), text_of(max_strain_), text_of(steps_));
         check_m_phi_axial_force(model_, settings.axial_force);
-        results_.m_phi = nuv::run_m_phi_analysis(model_, ws_, settings, messages_);
+        run_analysis_in_background(this, model_, "M-Phi Analysis", [&](Progress& progress) {
+            results_.m_phi = nuv::run_m_phi_analysis(model_, ws_, settings, messages_, &progress);
+        });
         if (!results_.m_phi->finite()) messages_.message(kNonFiniteCurveMessage);
         show_lines(text_, GEN_M_fai_CURVE_TEXT(*results_.m_phi));
         if (const auto note = unconverged_points_message(results_.m_phi->unconverged, "steps", kMPhiLikelyCause)) messages_.message(*note);

@@ -1,3 +1,4 @@
+#include "ui/background_command.h"
 #include "ui/pmm_surface_window.h"
 
 #include <QApplication>
@@ -20,15 +21,6 @@
 namespace nuv {
 
 namespace {
-
-// The wait cursor for as long as a run blocks the window.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QCheckBox* check_box(const char* name, const char* caption, bool checked) {
     auto* box = new QCheckBox(caption);
@@ -147,10 +139,10 @@ PmmSurfaceWindow::PmmSurfaceWindow(const WindowContext& context, QWidget* owner)
 
 void PmmSurfaceWindow::run() {
     current_mesh_(messages_);
-    {
-        const BusyCursor busy;
-        results_.pmm = run_pmm_surface(model_, ws_, messages_, [this](int p) { show_progress(p); });
-    }
+    run_analysis_in_background(
+        this, model_, "PMM Surface",
+        [&](Progress& progress) { results_.pmm = run_pmm_surface(model_, ws_, messages_, &progress); },
+        [this](int percent) { progress_->setValue(percent); });
     if (!results_.pmm->finite()) messages_.message(kNonFiniteCurveMessage);
     for (int row = 0; row < 6; ++row)
         if (const auto note = unconverged_points_message(results_.pmm->unconverged[row],
@@ -206,12 +198,6 @@ void PmmSurfaceWindow::save_image() {
 void PmmSurfaceWindow::view_button(PmmViewButton button) {
     pmm_view_button(camera_, button);
     redraw();
-}
-
-void PmmSurfaceWindow::show_progress(int percent) {
-    progress_->setValue(percent);
-    // The run holds this thread: let the bar repaint, take no input meanwhile.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PmmSurfaceWindow::wheelEvent(QWheelEvent* event) {

@@ -43,7 +43,6 @@ private:
     void save_text();
     void save_image();
     void view_button(PmmViewButton button);
-    void show_progress(int percent);
 
     Model& model_;
     AnalysisResults& results_;

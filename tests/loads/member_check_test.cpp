@@ -127,7 +127,8 @@ TEST(MemberCheckTest, ReportsProgressBeforeEachSolveAndEndsAtZero) {
     FakeSolver solver(std::vector<std::optional<SolvedFraction>>(8, 1.0));
     std::vector<int> progress;
     NullMessages messages;
-    check_member(m, CheckMinima{}, solver.function(), messages, [&](int p) { progress.push_back(p); });
+    Progress heard([&](int p) { progress.push_back(p); });
+    check_member(m, CheckMinima{}, solver.function(), messages, &heard);
     // 12.5 and 62.5 round to the even neighbour.
     EXPECT_EQ(progress, (std::vector<int>{12, 25, 38, 50, 62, 75, 88, 100, 0}));
 }
@@ -139,7 +140,8 @@ TEST(MemberCheckTest, NoCombinationsChangesNothing) {
     FakeSolver solver;
     RecordingMessages messages;
     std::vector<int> progress;
-    EXPECT_FALSE(check_member(m, CheckMinima{}, solver.function(), messages, [&](int p) { progress.push_back(p); }));
+    Progress heard([&](int p) { progress.push_back(p); });
+    EXPECT_FALSE(check_member(m, CheckMinima{}, solver.function(), messages, &heard));
     EXPECT_EQ(messages.texts, std::vector<std::string>{"No load combinations to check."});
     EXPECT_EQ(m.CRIT_COMB, 3);
     EXPECT_EQ(m.SEC_KIND, 1);

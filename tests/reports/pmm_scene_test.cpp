@@ -20,7 +20,8 @@ TEST(PmmSceneTest, SixRunsGiveRingsOfTwelveNodesAndTheLines) {
     AnalysisWorkingSet ws;
     RecordingMessages msgs;
     std::vector<int> progress;
-    const PmmSurface s = run_pmm_surface(m, ws, msgs, [&](int p) { progress.push_back(p); });
+    Progress heard([&](int p) { progress.push_back(p); });
+    const PmmSurface s = run_pmm_surface(m, ws, msgs, &heard);
     EXPECT_EQ(progress, (std::vector<int>{17, 33, 50, 67, 83, 100, 0}));
     EXPECT_EQ(m.SEC_KIND, 1);
     EXPECT_TRUE(msgs.texts.empty());
