@@ -21,9 +21,10 @@ void box(Canvas& c, int left, int top, int right, int bottom) {
     c.line_to(left, top);
 }
 
-// The border and the title block both pages share.
+// The border and the title block both pages share. The border reaches
+// down past the footer so the program's name and code lie inside it.
 void border_and_title_block(Canvas& c) {
-    box(c, 262, 162, 13740, 9060);
+    box(c, kPageBorder.left, kPageBorder.top, kPageBorder.right, kPageBorder.bottom);
     box(c, 425, 324, 13553, 1212);
     for (int x : {2289, 11212, 12237}) line(c, x, 324, x, 1212);
     for (int y : {552, 779, 995}) line(c, 11212, y, 13553, y);

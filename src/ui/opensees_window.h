@@ -9,6 +9,7 @@
 #include "platform/user_dialogs.h"
 #include "ui/window_context.h"
 
+class QComboBox;
 class QPlainTextEdit;
 
 namespace nuv {
@@ -25,6 +26,7 @@ private:
     const Model& model_;
     UserDialogs& dialogs_;
     QPlainTextEdit* text_ = nullptr;
+    QComboBox* kind_ = nullptr;  // the fibre section alone, or a standalone script
 };
 
 }  // namespace nuv

@@ -64,7 +64,7 @@ TEST(PrintedPagesTest, FigureFrameAndTitleBlock) {
     for (int code : {0, 1}) {
         RecordingCanvas c = page();
         PRINT_TABLE_GRID(c, code);
-        EXPECT_TRUE(has_box(c, 262, 162, 13740, 9060));
+        EXPECT_TRUE(has_box(c, 262, 162, 13740, 9460));
         EXPECT_TRUE(has_box(c, 425, 324, 13553, 1212));
         EXPECT_TRUE(has_box(c, 425, 4095, 3005, 8912));
         for (int x : {2289, 11212, 12237}) EXPECT_TRUE(has_segment(c, {{x, 324}, {x, 1212}})) << x;
@@ -86,7 +86,7 @@ TEST(PrintedPagesTest, LoadReportFrameBlocksAndLogotype) {
     RecordingCanvas c = page();
     c.set_font({"Courier New", 7, false, colors::kBlack});
     PRINT_OUT_TABLE_GRID(c);
-    EXPECT_TRUE(has_box(c, 262, 162, 13740, 9060));
+    EXPECT_TRUE(has_box(c, 262, 162, 13740, 9460));
     EXPECT_TRUE(has_box(c, 4838, 1355, 9133, 8912));
     EXPECT_TRUE(has_segment(c, {{9246, 1535}, {13553, 1535}}));
     EXPECT_TRUE(has_segment(c, {{12622, 1355}, {12622, 8912}}));

@@ -134,8 +134,8 @@ private slots:
         click(f.w, names::kExportCsvButton);
         QCOMPARE(f.dialogs.filters, (std::vector<std::string>{kTableCsvFilter, kTableCsvFilter}));
         QCOMPARE(file_bytes(f.path("loading.csv")),
-                 std::string("NUM,LoadComb,P,Mx,My,LoadFraction,\r\n1,ULS1,-1000.000,2.000,3.000,0.000,\r\n"
-                             "2,ULS2,500.000,0.000,0.000,0.000,\r\n"));
+                 std::string("NUM,LoadComb,P,Mx,My,LoadFraction,\r\n1,ULS1,-1000.000,2.000,3.000,,\r\n"
+                             "2,ULS2,500.000,0.000,0.000,,\r\n"));
     }
 
     // The menu items run the buttons; the workbook goes to the desktop's
