@@ -69,7 +69,7 @@ std::optional<std::string> QtUserDialogs::any_file_name(const std::string& filte
 }
 
 std::optional<std::string> QtUserDialogs::save_file_name_as(const std::string& filter, const std::string& proposed_name) {
-    return chosen(QFileDialog::getSaveFileName(parent_, QString(), QString::fromStdString(proposed_name),
+    return chosen(QFileDialog::getSaveFileName(over(), QString(), QString::fromStdString(proposed_name),
                                                qt_file_filter(filter)));
 }
 

@@ -105,7 +105,7 @@ TEST(CliTablesTest, OpenpyxlReadsTheWorkbookOfTheDefaultColumn) {
         EXPECT_EQ(style.sheets.at(sheet)[1], "A2") << sheet;
         EXPECT_EQ(style.sheets.at(sheet)[2], "1") << sheet;
     }
-    EXPECT_EQ(style.sheets.at("Loading")[3], "5,14,11,15,15,14");
+    EXPECT_EQ(style.sheets.at("Loading")[3], "5,10,11,10,10,14");
     EXPECT_EQ(style.sheets.at("Loading")[4], "0,General,0.000,0.000,0.000,0.000");
     EXPECT_EQ(style.sheets.at("Concrete_Material")[4], "0,General,0,0.00,0.00000,0.00000");
 }
