@@ -1,5 +1,6 @@
 #include "reports/page_frame.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -49,9 +50,13 @@ void PRINT_TABLE_GRID(Canvas& canvas, int DESIGN_CODE) {
                       {11330, 404, "Project"},
                       {11334, 620, "Prepared by"},
                       {11341, 841, "Checked by"},
-                      {11346, 1040, "Date"},
-                      {12557, 9131, "NUV SECTION V1.0"}});
-    canvas.text_out(12858, 9277, DESIGN_CODE == 1 ? "BS-8110" : "HK-COP-2013");
+                      {11346, 1040, "Date"}});
+    // The footer ends inside the border whatever the font's widths.
+    const auto footer = [&canvas](int y, const std::string& text) {
+        canvas.text_out(std::min(12557, kPageBorder.right - 80 - canvas.text_extent(text).width), y, text);
+    };
+    footer(9131, "NUV SECTION V1.0");
+    footer(9277, DESIGN_CODE == 1 ? "BS-8110" : "HK-COP-2013");
 }
 
 void PRINT_OUT_TABLE_GRID(Canvas& canvas) {

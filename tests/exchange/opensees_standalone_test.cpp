@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -92,7 +93,7 @@ TEST(OpenSeesStandaloneTest, MaterialsComeFromTheSectionsGrades) {
     const Model m = test::meshed_default_column();
     const TclRun run = run_stubs(opensees_standalone_lines(m, OpenSeesModel::k3d));
     ASSERT_EQ(run.status, 0) << run.output;
-    std::map<std::string, std::string> expected;
+    std::map<std::pair<int, int>, std::string> by_material;  // (TY, MAT): one material each
     for (int k = 1; k <= m.NFIB; ++k) {
         const TFIB& f = m.FIB[k];
         const TMAT& g = *fibre_material(m, f);
@@ -101,13 +102,15 @@ TEST(OpenSeesStandaloneTest, MaterialsComeFromTheSectionsGrades) {
             concrete ? "Concrete01 " + format_sci(-g.FC, 6) + " " + format_sci(-g.EPS_0, 6) + " " +
                            format_sci(-g.FC, 6) + " " + format_sci(-g.EPS_CU, 6)
                      : "Steel01 " + format_sci(g.FY1, 6) + " 2.00000E+005 0.0";
-        expected[values] = values;
+        by_material[{f.TY, f.MAT}] = values;
     }
-    std::vector<std::string> recorded;
+    std::vector<std::string> expected, recorded;
+    for (const auto& [key, values] : by_material) expected.push_back(values);
     for (const std::string& line : run.lines)
         if (line.rfind("material ", 0) == 0) recorded.push_back(line.substr(line.find(' ', 9) + 1));
-    ASSERT_EQ(recorded.size(), expected.size()) << run.output;
-    for (const std::string& line : recorded) EXPECT_EQ(expected.count(line), 1u) << line;
+    std::sort(expected.begin(), expected.end());
+    std::sort(recorded.begin(), recorded.end());
+    EXPECT_EQ(recorded, expected) << run.output;
 }
 
 }  // namespace

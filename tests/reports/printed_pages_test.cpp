@@ -73,10 +73,16 @@ TEST(PrintedPagesTest, FigureFrameAndTitleBlock) {
             const char* text;
             Point at;
         } texts[] = {{"SECTION ANLAYSIS", {514, 875}}, {"AND DESIGN", {514, 1042}}, {"Project", {11330, 404}},
-                     {"Prepared by", {11334, 620}},    {"Checked by", {11341, 841}}, {"Date", {11346, 1040}},
-                     {"NUV SECTION V1.0", {12557, 9131}}};
+                     {"Prepared by", {11334, 620}},    {"Checked by", {11341, 841}}, {"Date", {11346, 1040}}};
         for (const auto& t : texts) EXPECT_EQ(text_at(c, t.text), t.at) << t.text;
-        EXPECT_EQ(text_at(c, code == 1 ? "BS-8110" : "HK-COP-2013"), (Point{12858, 9277}));
+        // The footer lines end inside the border.
+        for (const auto& [text, y] : {std::pair<std::string, int>{"NUV SECTION V1.0", 9131},
+                                      {code == 1 ? "BS-8110" : "HK-COP-2013", 9277}}) {
+            const Point at = text_at(c, text);
+            EXPECT_EQ(at.y, y) << text;
+            EXPECT_LE(at.x + c.text_extent(text).width, 13740) << text;
+            EXPECT_GT(at.x, 11212) << text;
+        }
         // Lines only: nothing drawn earlier on the page is covered.
         EXPECT_TRUE(c.of_kind(Kind::Rectangle).empty());
     }
