@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(f.dialogs.documents, std::vector<std::string>{one});
         const QStringList cover = workbook_sheets(one);
         QCOMPARE(cover.size(), 1);
-        QVERIFY(cover[0].startsWith("Cover_Material|18|6|NUM,Name,Ec,fc,eps_0,eps_cu|int:1;str:C20_Cover;int:"));
+        QVERIFY(cover[0].startsWith("Cover_Material|18|6|NUM,Name,Ec [MPa],fc [MPa],eps_0,eps_cu|int:1;str:C20_Cover;int:"));
 
         const std::string all = f.path("all.xlsx");
         f.dialogs.file_names = {all};
@@ -160,7 +160,7 @@ private slots:
         const QStringList sheets = workbook_sheets(all);
         QCOMPARE(sheets.size(), 14);
         QVERIFY(sheets.front().startsWith("Mx_My_Curve|26|3|"));
-        QVERIFY(sheets.back().startsWith("Concrete_Section|9|3|NUM,X,Y|int:0;"));
+        QVERIFY(sheets.back().startsWith("Concrete_Section|9|3|NUM,X [mm],Y [mm]|int:0;"));
         // The grid ends with the last table filled, as its node was clicked.
         QCOMPARE(child<QLabel>(f.w, names::kTableInformation)->text(), QString("Concrete Section Information"));
         QCOMPARE(f.grid()->rowCount(), f.model().CONC_POLY.NPOINT);
