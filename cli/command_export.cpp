@@ -2,6 +2,7 @@
 #include "args.h"
 #include "commands.h"
 #include "exchange/dxf_writer.h"
+#include "exchange/opensees_standalone.h"
 #include "exchange/opensees_tcl.h"
 #include "exchange/xtract_file.h"
 #include "section_argument.h"
@@ -44,7 +45,13 @@ std::string export_usage() {
            "  --format xtract    an XTRACT section file (.xpj) of the meshed section:\n"
            "                     outline, steel, openings, bars\n"
            "  --format opensees  an OpenSees Tcl fibre section (.tcl) of the meshed\n"
-           "                     section: one fiber per fibre\n"
+           "                     section: one fiber per fibre, for a model that defines\n"
+           "                     the materials $Conc1, $Conc2, $Steel1 and $Rebar1\n"
+           "  --standalone       with --format opensees: a script that runs in OpenSees\n"
+           "                     by itself (model, materials of the section's grades,\n"
+           "                     section with -GJ and -noCentroid, fibres)\n"
+           "  --model M          with --standalone: 3d (default), 2d-x (bending about\n"
+           "                     our X) or 2d-y (bending about our Y)\n"
            "  --format dxf       a DXF drawing (.dxf) of the geometry: outline, core\n"
            "                     polylines, steel, openings as polylines, bars as circles\n"
            "The mesh size, mesher and grade options apply to the meshed formats:\n" +
@@ -58,7 +65,14 @@ int run_export(CommandContext& ctx) {
     const std::optional<std::string> mesh = take_mesh_size_option(ctx.args, "--mesh");
     const std::optional<Mesher> mesher = take_mesher_option(ctx.args);
     const GradeOptions grades = take_grade_options(ctx.args);
+    const bool standalone = take_flag(ctx.args, "--standalone");
+    const std::optional<std::string> model_name = take_option(ctx.args, "--model");
     const ExportFormat& chosen = export_format(format);
+    if (standalone && std::string(chosen.name) != "opensees")
+        throw UsageError("--standalone applies to --format opensees only");
+    if (model_name && !standalone) throw UsageError("--model applies to --standalone only");
+    const std::optional<OpenSeesModel> model = opensees_model_named(model_name.value_or("3d"));
+    if (!model) throw UsageError("--model must be 3d, 2d-x or 2d-y, not '" + *model_name + "'");
     if (mesh && !chosen.meshed)
         throw UsageError(std::string(kMeshSizeOption) + " does not apply to --format " + chosen.name);
     if (mesher && !chosen.meshed)
@@ -72,7 +86,7 @@ int run_export(CommandContext& ctx) {
         apply_grades(m, grades);
         mesh_at(m, mesh, mesher, messages);
     }
-    emit_result(ctx, options, chosen.lines(m), messages);
+    emit_result(ctx, options, standalone ? opensees_standalone_lines(m, *model) : chosen.lines(m), messages);
     return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "analysis_options.h"
 #include "args.h"
@@ -84,7 +85,8 @@ int run_report(CommandContext& ctx) {
     inputs.axial_force = take_real_text_option(ctx.args, "--axial").value_or(inputs.axial_force);
     const std::optional<std::string> loads = take_option(ctx.args, "--loads");
     const LoadOptions load_options = take_load_options(ctx.args);
-    Model m = load_section_argument(take_section_argument(ctx.args));
+    const std::string section = take_section_argument(ctx.args);
+    Model m = load_section_argument(section);
     const bool text = wants_text(options);
     if (!text && !ctx.open_pdf) throw UserError("PDF output is not available in this build of nuvsec.");
 
@@ -120,6 +122,7 @@ int run_report(CommandContext& ctx) {
         emit_output(ctx, options, lines_text(lines));
     } else {
         const std::unique_ptr<PrintJob> job = ctx.open_pdf(*options.file);
+        job->set_title(std::filesystem::path(section).stem().string() + " - " + *kind_text + " report");
         switch (kind) {
             case ReportKind::kFigure: print_figure_report(*job, m, *figure); break;
             case ReportKind::kText: print_text_report(*job, *tables); break;

@@ -79,8 +79,10 @@ std::string tables_usage() {
                        "degrees, P_My_Curve at 90, P_Ma_Curve at the moment angle A (default 45) and\n"
                        "Mx_My_Curve at the axial force N in kN (default 1000). --list prints the table\n"
                        "names.\n\n"
-                       "  --loads L       load combinations to tabulate (a CSV file or \"sample\")\n"
-                       "  --units U       unit system of the load file: N,mm (default) or kN,m\n") +
+                       "  --loads L       load combinations to check and tabulate with their load\n"
+                       "                  fractions (a CSV file or \"sample\"); without it the\n"
+                       "                  fractions of combinations never checked are left blank\n") +
+           kLoadOptionsHelp +
            kAnalysisOptionsHelp + kSectionHelp;
 }
 
@@ -93,7 +95,7 @@ int run_tables(CommandContext& ctx) {
     const std::optional<std::string> out = take_output_option(ctx.args).file;
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
     const std::optional<std::string> loads = take_option(ctx.args, "--loads");
-    const UnitSystem units = unit_system(take_option(ctx.args, "--units").value_or(kUnitSystemNames[0]));
+    const LoadOptions load_options = take_load_options(ctx.args);
     TableInputs typed;
     typed.moment_angle = take_real_text_option(ctx.args, "--angle").value_or(typed.moment_angle);
     typed.axial_force = take_real_text_option(ctx.args, "--axial").value_or(typed.axial_force);
@@ -103,9 +105,11 @@ int run_tables(CommandContext& ctx) {
     if (file == TableFile::kCsv && !table) throw UsageError("a CSV file holds one table: give --table NAME");
     Model m = load_section_argument(take_section_argument(ctx.args));
     RecordingMessages mesh_messages;
-    if (loads) import_loads(m, *loads, units, mesh_messages);
-
+    if (loads) import_loads(m, *loads, load_options.units, mesh_messages);
+    if (loads && m.NFORCE == 0) throw UserError(*loads + ": " + kNoCombinationsMessage);
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, mesh_messages);
+    // The loading table shows the load fractions of these combinations.
+    if (loads) ctx.results.check = check_member(m, ws, load_options.minima, mesh_messages, nullptr);
     TableRun run(m, ws, ctx.results, typed);
     if (file == TableFile::kCsv) {
         write_table_csv(run(index), *out);

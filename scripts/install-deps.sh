@@ -6,6 +6,7 @@ packages=(
   cmake g++ make
   qt6-base-dev
   libxlsxwriter-dev
+  libpng-dev
   nlohmann-json3-dev
   libcgal-dev
   fonts-liberation

@@ -19,13 +19,23 @@ std::string with_point(std::string text) {
     return text;
 }
 
+// A value that rounds to zero is written as zero: "-0.000" would read as
+// a result with a direction where there is none.
+std::string without_negative_zero(std::string text) {
+    if (text.empty() || text[0] != '-') return text;
+    for (size_t i = 1; i < text.size() && text[i] != 'E'; ++i)
+        if (text[i] >= '1' && text[i] <= '9') return text;
+    text.erase(0, 1);
+    return text;
+}
+
 }  // namespace
 
 std::string format_fixed(double value, int decimals) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
     char buf[512];
     std::snprintf(buf, sizeof buf, "%.*f", decimals < 0 ? 0 : decimals, value);
-    return with_point(buf);
+    return without_negative_zero(with_point(buf));
 }
 
 std::string format_fixed_finite(double value, int decimals, const std::string& what) {
@@ -47,7 +57,7 @@ std::string format_sci(double value, int digits) {
     if (digits < 1) digits = 1;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*E", digits - 1, value);
-    std::string text = with_point(buf);
+    std::string text = without_negative_zero(with_point(buf));
     const auto e = text.find('E');
     const std::string mantissa = text.substr(0, e);
     const char sign = text[e + 1];

@@ -1,7 +1,6 @@
 #pragma once
 // Pictures written as files: Windows bitmaps (24 bits, bottom-up) and PNG
-// (8-bit RGB, stored without compression so nothing beyond the standard
-// library is needed).
+// (8-bit RGB, compressed by libpng).
 
 #include <string>
 

@@ -117,12 +117,15 @@ DataTable steel_materials(const Model& m) {
     return t;
 }
 
+// Until a check of this list has run the load fractions are left blank:
+// zeros there would read as results.
 DataTable loading(const Model& m) {
     DataTable t = table(11, {"NUM", "LoadComb", "P", "Mx", "My", "LoadFraction"});
+    const bool checked = m.CRIT_COMB >= 1 && m.CRIT_COMB <= m.NFORCE;
     for (int k = 1; k <= m.NFORCE; ++k) {
         const TFORCE& f = m.FORCE[k];
         t.rows.push_back({int_cell(k), text_cell(f.COMB_NAME), fixed_cell(f.P, 3), fixed_cell(f.MX, 3),
-                          fixed_cell(f.MY, 3), fixed_cell(f.LOAD_FRACTION, 3)});
+                          fixed_cell(f.MY, 3), checked ? fixed_cell(f.LOAD_FRACTION, 3) : text_cell("")});
     }
     return t;
 }

@@ -9,8 +9,12 @@
 
 namespace nuv {
 
-// Writes the table into the active worksheet: the header row in row 1, row
-// r of the table in row r + 1; cells holding a number as numbers.
+// A column head with its unit, as a worksheet shows it: "P [kN]".
+std::string header_with_unit(const std::string& header);
+
+// Writes the table into the active worksheet: the header row (with units)
+// in row 1, row r of the table in row r + 1; cells holding a number as
+// numbers shown with the decimals of the table's text.
 void write_table_cells(SpreadsheetApp& app, const DataTable& table);
 
 // "Export All Tables to Excel": a new workbook with one worksheet per table,

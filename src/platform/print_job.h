@@ -16,6 +16,8 @@ public:
     // The current page; the job starts on its first page.
     virtual Canvas& canvas() = 0;
     virtual void new_page() = 0;
+    // Names the document (a PDF's title); only before the first drawing.
+    virtual void set_title(const std::string& /*title*/) {}
     // Ends the job: the output is complete only once this returned. Throws
     // UserError when the device could not finish it.
     virtual void finish() = 0;

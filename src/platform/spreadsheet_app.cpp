@@ -65,9 +65,9 @@ void MemorySpreadsheet::set_cell_text(int row, int column, const std::string& te
     cell(row, column) = SheetCell{text, 0.0, false};
 }
 
-void MemorySpreadsheet::set_cell_number(int row, int column, double value) {
+void MemorySpreadsheet::set_cell_number(int row, int column, double value, int decimals) {
     if (!std::isfinite(value)) throw SpreadsheetError("A worksheet cell cannot hold a number that is not finite.");
-    cell(row, column) = SheetCell{"", value, true};
+    cell(row, column) = SheetCell{"", value, true, decimals};
 }
 
 void MemorySpreadsheet::finish() {

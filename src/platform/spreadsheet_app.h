@@ -34,7 +34,8 @@ public:
     virtual void activate_worksheet(const std::string& name) = 0;
     // Cells of the active worksheet; row and column count from 1.
     virtual void set_cell_text(int row, int column, const std::string& text) = 0;
-    virtual void set_cell_number(int row, int column, double value) = 0;
+    // `decimals` is the number of decimals shown (-1: as the sheet likes).
+    virtual void set_cell_number(int row, int column, double value, int decimals = -1) = 0;
     // Lets go of the workbook: it is the user's from now on.
     virtual void finish() = 0;
 };
@@ -43,6 +44,7 @@ struct SheetCell {
     std::string text;  // the text of a text cell
     double number = 0.0;
     bool is_number = false;
+    int decimals = -1;  // of a number: the decimals shown, -1 when not fixed
 };
 
 struct Worksheet {
@@ -58,7 +60,7 @@ public:
     void add_worksheet(const std::string& name) override;
     void activate_worksheet(const std::string& name) override;
     void set_cell_text(int row, int column, const std::string& text) override;
-    void set_cell_number(int row, int column, double value) override;
+    void set_cell_number(int row, int column, double value, int decimals = -1) override;
     void finish() override;
 
     // In tab order.

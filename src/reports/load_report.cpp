@@ -15,6 +15,7 @@ void PRINT_OUT_REPORT(PrintJob& job, const TextLines& FORCE_LINES) {
         Canvas& c = job.canvas();
         PRINT_PROGRAM_LOGO(c);
         PRINT_OUT_TABLE_GRID(c);
+        c.text_out(kPageLabelAt.x, kPageLabelAt.y, page_label(p, pages));
         for (int b = 1; b <= kBlocks; ++b)
             for (int r = 1; r <= kRows; ++r) {
                 const int a = kPerPage * (p - 1) + kRows * (b - 1) + r;

@@ -1,5 +1,6 @@
 #include "reports/page_frame.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -21,9 +22,10 @@ void box(Canvas& c, int left, int top, int right, int bottom) {
     c.line_to(left, top);
 }
 
-// The border and the title block both pages share.
+// The border and the title block both pages share. The border reaches
+// down past the footer so the program's name and code lie inside it.
 void border_and_title_block(Canvas& c) {
-    box(c, 262, 162, 13740, 9060);
+    box(c, kPageBorder.left, kPageBorder.top, kPageBorder.right, kPageBorder.bottom);
     box(c, 425, 324, 13553, 1212);
     for (int x : {2289, 11212, 12237}) line(c, x, 324, x, 1212);
     for (int y : {552, 779, 995}) line(c, 11212, y, 13553, y);
@@ -48,9 +50,13 @@ void PRINT_TABLE_GRID(Canvas& canvas, int DESIGN_CODE) {
                       {11330, 404, "Project"},
                       {11334, 620, "Prepared by"},
                       {11341, 841, "Checked by"},
-                      {11346, 1040, "Date"},
-                      {12557, 9131, "NUV SECTION V1.0"}});
-    canvas.text_out(12858, 9277, DESIGN_CODE == 1 ? "BS-8110" : "HK-COP-2013");
+                      {11346, 1040, "Date"}});
+    // The footer ends inside the border whatever the font's widths.
+    const auto footer = [&canvas](int y, const std::string& text) {
+        canvas.text_out(std::min(12557, kPageBorder.right - 80 - canvas.text_extent(text).width), y, text);
+    };
+    footer(9131, "NUV SECTION V1.0");
+    footer(9277, DESIGN_CODE == 1 ? "BS-8110" : "HK-COP-2013");
 }
 
 void PRINT_OUT_TABLE_GRID(Canvas& canvas) {

@@ -4,8 +4,15 @@
 // program's logotype. Printer pixels at 1200 dpi.
 
 #include "platform/canvas.h"
+#include "reports/text_block.h"
 
 namespace nuv {
+
+// The border of every framed page, footer included.
+inline constexpr Box kPageBorder{262, 162, 13740, 9460};
+
+// Where a framed page says "Page i of n": bottom left, in the footer row.
+inline constexpr Point kPageLabelAt{425, 9131};
 
 // The figure report's frame with the pen and font in force: border, title
 // block, the box of the section data text, captions, and the design code

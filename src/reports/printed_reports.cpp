@@ -9,6 +9,7 @@
 #include "reports/printed_section.h"
 #include "reports/result_tables.h"
 #include "reports/section_texts.h"
+#include "reports/text_block.h"
 
 namespace nuv {
 
@@ -26,6 +27,7 @@ TypedBoxes read_boxes(const ReportInputs& inputs) {
 }
 
 Font courier(int size) { return {"Courier New", size, false, colors::kBlack}; }
+
 
 }  // namespace
 
@@ -49,16 +51,29 @@ FigureReport prepare_figure_report(Model& m, AnalysisWorkingSet& ws, const Repor
 }
 
 void print_figure_report(PrintJob& job, const Model& m, const FigureReport& r) {
+    // The data sheet keeps inside its box: a smaller font first, then the
+    // rest on further pages with the same frame.
+    constexpr Box kDataSheetBox{425, 4100, 3005, 8912};
+    const TextBlockLayout sheet =
+        fit_text_block(job.canvas(), r.data_sheet, {courier(8), 140, 5}, kDataSheetBox);
     Canvas& c = job.canvas();
     PRINT_DESIGN_SECTION(c, m, r.angle, 425, 1350, 2580, 2580);
-    c.set_font(courier(8));
-    PRINT_SECTION_DATA_TEXT(c, r.data_sheet, 425, 4100, 140);
+    draw_text_block_page(c, sheet, 0, kDataSheetBox);
     c.set_font(courier(8));
     PRINT_TABLE_GRID(c, r.DESIGN_CODE);
+    c.text_out(kPageLabelAt.x, kPageLabelAt.y, page_label(1, sheet.pages.size()));
     PRINT_PM_CURVE_IMAGE_PDF(c, r.pm_0, r.loads, r.DESIGN_CODE, 3100, 1350, 5150, 3720, 0.0);
     PRINT_PM_CURVE_IMAGE_PDF(c, r.pm_90, r.loads, r.DESIGN_CODE, 8350, 1350, 5150, 3720, 90.0);
     PRINT_PM_CURVE_IMAGE_PDF(c, r.pm_angle, r.loads, r.DESIGN_CODE, 3100, 5150, 5150, 3720, r.angle);
     PRINT_MM_CURVE_IMAGE_PDF(c, r.mm, r.loads, r.DESIGN_CODE, 8350, 5150, 5150, 3720);
+    for (size_t page = 1; page < sheet.pages.size(); ++page) {
+        job.new_page();
+        Canvas& next = job.canvas();
+        draw_text_block_page(next, sheet, page, kDataSheetBox);
+        next.set_font(courier(8));
+        PRINT_TABLE_GRID(next, r.DESIGN_CODE);
+        next.text_out(kPageLabelAt.x, kPageLabelAt.y, page_label(page + 1, sheet.pages.size()));
+    }
     job.finish();
 }
 
@@ -80,12 +95,25 @@ TextReport prepare_text_report(Model& m, AnalysisWorkingSet& ws, const ReportInp
 }
 
 void print_text_report(PrintJob& job, const TextReport& report) {
-    Canvas& c = job.canvas();
-    c.set_font(courier(5));
+    // Each table keeps its title and column heads on every page; a long
+    // curve goes on over as many pages as it needs.
+    constexpr size_t kHeaderLines = 5, kLinesPerPage = 96;
     const int columns[4] = {425, 3825, 7225, 10625};
-    for (int i = 0; i < 4; ++i) PRINT_PM_TEXT(c, report.REPORT_LIST[i], columns[i], 450);
-    c.set_brush({c.brush().color, BrushStyle::Clear});
-    c.rectangle(420, 445, 13420, 9445);
+    std::array<std::vector<TextLines>, 4> paged;
+    size_t pages = 1;
+    for (int i = 0; i < 4; ++i) {
+        paged[i] = page_table(report.REPORT_LIST[i], kHeaderLines, kLinesPerPage - kHeaderLines);
+        pages = std::max(pages, paged[i].size());
+    }
+    for (size_t page = 0; page < pages; ++page) {
+        if (page > 0) job.new_page();
+        Canvas& c = job.canvas();
+        for (int i = 0; i < 4; ++i)
+            if (page < paged[i].size()) PRINT_PM_TEXT(c, paged[i][page], columns[i], 450);
+        c.text_out(425, 9300, page_label(page + 1, pages));
+        c.set_brush({c.brush().color, BrushStyle::Clear});
+        c.rectangle(420, 445, 13420, 9445);
+    }
     job.finish();
 }
 
@@ -100,6 +128,7 @@ void print_section_summary(PrintJob& job, const TextLines& summary) {
         Canvas& c = job.canvas();
         for (int slot = 0; slot < kPerPage && page * kPerPage + slot < count; ++slot)
             c.text_out(425 + 3250 * (slot / kRows), 450 + 140 * (slot % kRows + 1), summary[page * kPerPage + slot + 1]);
+        c.text_out(425, 9250, page_label(page + 1, pages));
         c.rectangle(425, 450, 13425, 9450);
     }
     job.finish();

@@ -1,10 +1,12 @@
 #include "ui/opensees_window.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "exchange/opensees_standalone.h"
 #include "exchange/opensees_tcl.h"
 #include "ui/form_parts.h"
 #include "ui/object_names.h"
@@ -44,7 +46,14 @@ OpenSeesWindow::OpenSeesWindow(const WindowContext& context, QWidget* owner)
     auto* save_button = push_button("SaveText", "Save Text");
     auto* close_button = push_button("Close", "Close");
 
+    // The first entry is the fibre section the receiving model completes;
+    // the others are scripts OpenSees runs by itself.
+    kind_ = new QComboBox;
+    kind_->setObjectName("TclKind");
+    kind_->addItems({"Fibre section (materials from your model)", "Standalone script, 3-D model",
+                     "Standalone script, 2-D bending about X", "Standalone script, 2-D bending about Y"});
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(kind_);
     buttons->addStretch(1);
     for (QPushButton* b : {generate_button, save_button, close_button}) buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
@@ -62,7 +71,10 @@ OpenSeesWindow::OpenSeesWindow(const WindowContext& context, QWidget* owner)
 void OpenSeesWindow::generate() {
     run_guarded_command(dialogs_, messages_, [this] {
         current_mesh_(messages_);
-        show_lines(text_, opensees_section_lines(model_));
+        static constexpr OpenSeesModel kModels[] = {OpenSeesModel::k3d, OpenSeesModel::k2dAboutX,
+                                                    OpenSeesModel::k2dAboutY};
+        const int kind = kind_->currentIndex();
+        show_lines(text_, kind <= 0 ? opensees_section_lines(model_) : opensees_standalone_lines(model_, kModels[kind - 1]));
     });
 }
 

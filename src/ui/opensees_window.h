@@ -10,6 +10,7 @@
 #include "ui/deferred_messages.h"
 #include "ui/window_context.h"
 
+class QComboBox;
 class QPlainTextEdit;
 
 namespace nuv {
@@ -28,6 +29,7 @@ private:
     DeferredMessages messages_;
     std::function<void(Messages&)> current_mesh_;
     QPlainTextEdit* text_ = nullptr;
+    QComboBox* kind_ = nullptr;  // the fibre section alone, or a standalone script
 };
 
 }  // namespace nuv

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "common/program_name.h"
+
 #include "common/text_file.h"
 #include "ui/painter_canvas.h"
 
@@ -39,20 +41,33 @@ public:
         buffer_.open(QIODevice::WriteOnly);
         writer_.setResolution(dpi);
         writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
-        writer_.setCreator("NUV SECTION V1.0");
-        painter_.begin(&writer_);
+        writer_.setCreator(QString::fromStdString(program_creator()));
         canvas_ = std::make_unique<PainterCanvas>(painter_, writer_.width(), writer_.height(), dpi, FontSizing::kExact);
     }
 
-    Canvas& canvas() override { return *canvas_; }
-    void new_page() override { writer_.newPage(); }
+    // The document information is written when painting begins, so it
+    // begins with the first drawing, after the title was given.
+    Canvas& canvas() override {
+        begin();
+        return *canvas_;
+    }
+    void new_page() override {
+        begin();
+        writer_.newPage();
+    }
+    void set_title(const std::string& title) override { writer_.setTitle(QString::fromStdString(title)); }
     void finish() override {
+        begin();
         if (!painter_.end()) throw FileError("Cannot write file \"" + path_ + "\": the page device failed.");
         buffer_.close();
         write_file_atomically(path_, buffer_.data().toStdString());
     }
 
 private:
+    void begin() {
+        if (!painter_.isActive()) painter_.begin(&writer_);
+    }
+
     std::string path_;
     QBuffer buffer_;
     QPdfWriter writer_;

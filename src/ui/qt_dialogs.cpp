@@ -82,7 +82,7 @@ std::optional<std::string> QtUserDialogs::any_file_name(const std::string& filte
 
 std::optional<std::string> QtUserDialogs::save_file_name_as(const std::string& filter, const std::string& proposed_name) {
     QString chosen_filter;
-    const QString name = QFileDialog::getSaveFileName(parent_, QString(), QString::fromStdString(proposed_name),
+    const QString name = QFileDialog::getSaveFileName(over(), QString(), QString::fromStdString(proposed_name),
                                                       qt_file_filter(filter), &chosen_filter);
     return chosen(with_filter_extension(name, chosen_filter));
 }

@@ -33,6 +33,11 @@ TEST(CliExportTest, MeshOptionAndStandardOutput) {
     EXPECT_EQ(coarse.out.rfind("##Section Gen by NUV-SEC\n", 0), 0u);
     EXPECT_GT(std::count(fine.out.begin(), fine.out.end(), '\n'), 2 * std::count(coarse.out.begin(), coarse.out.end(), '\n'));
 
+    const CliResult standalone =
+        run_in_process({"export", "default", "--format", "opensees", "--standalone", "--model", "2d-x"});
+    ASSERT_EQ(standalone.status, cli::kExitOk) << standalone.err;
+    EXPECT_NE(standalone.out.find("\nmodel BasicBuilder -ndm 2 -ndf 3\n"), std::string::npos) << standalone.out;
+
     const CliResult xtract = run_in_process({"export", "default", "--format", "xtract", "--mesh", "50"});
     EXPECT_NE(xtract.out.find("\t\tMESH = 50.00 \n"), std::string::npos) << xtract.out;
 }
@@ -48,6 +53,10 @@ TEST(CliExportTest, RefusalsWriteNothing) {
         {{"export", "default", "--format", "xtract", "--mesh", "abc", "-o", out}, cli::kExitInputError,
          "--mesh-size: 'abc' is not a valid floating point value"},
         {{"export", dir.file("empty.sec"), "--format", "opensees", "-o", out}, cli::kExitInputError, ""},
+        {{"export", "default", "--format", "xtract", "--standalone", "-o", out}, cli::kExitUsageError,
+         "--standalone applies to --format opensees only"},
+        {{"export", "default", "--format", "opensees", "--standalone", "--model", "4d", "-o", out},
+         cli::kExitUsageError, "--model must be 3d, 2d-x or 2d-y"},
     };
     for (const auto& [args, status, message] : cases) {
         const CliResult r = run_in_process(args);

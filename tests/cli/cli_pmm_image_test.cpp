@@ -110,12 +110,23 @@ TEST(CliPmmImageTest, PngAndBitmapOfEveryViewFromTheProgram) {
         const CliResult r = run_binary({"pmm", "default", "--steps-pm", "6", "--image", png, "--view", view,
                                         "--size", "120x90", "-o", dir.file("text.txt")});
         ASSERT_EQ(r.status, cli::kExitOk) << r.err;
-        const RgbImage picture = decode_stored_png(read_bytes(png));
+        const RgbImage picture = decode_png(read_bytes(png));
         EXPECT_EQ(picture.width, 120);
         EXPECT_EQ(picture.height, 90);
         EXPECT_GT(std::count_if(picture.pixels.begin(), picture.pixels.end(), surface_pixel), 100) << view;
         EXPECT_EQ(std::count(picture.pixels.begin(), picture.pixels.end(), kMagenta), 0) << view;
     }
+}
+
+// A full-size picture is compressed: a few colours on white need little room.
+TEST(CliPmmImageTest, ALargePngIsSmall) {
+    const ScratchDir dir;
+    const std::string png = dir.file("big.png");
+    const CliResult r = run_binary({"pmm", "default", "--image", png, "--size", "1000x800", "-o", dir.file("t.txt")});
+    ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+    const std::string bytes = read_bytes(png);
+    EXPECT_LT(bytes.size(), 100u * 1024u);
+    EXPECT_EQ(decode_png(bytes).width, 1000);
 }
 
 TEST(CliPmmImageTest, BadPictureOptionsWriteNothing) {

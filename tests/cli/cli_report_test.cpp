@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
 #include "cli/cli_runner.h"
 #include "golden.h"
 #include "platform/recording_print_job.h"
+#include "reports/page_frame.h"
 
 namespace nuv::test {
 namespace {
@@ -81,6 +84,46 @@ TEST(CliReportTest, PdfReportsGoToThePageDeviceAfterEveryRun) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), wanted), texts.end()) << wanted;
 }
 
+// The box a recorded text covers, measured in the font it was drawn with.
+Box text_box(const CanvasCall& call) {
+    RecordingCanvas measure(kA4LandscapeWidth, kA4LandscapeHeight, 1200);
+    measure.set_font(call.font);
+    const TextExtent e = measure.text_extent(call.text);
+    const Point p = call.points[0];
+    if (call.kind == CanvasCall::Kind::RotatedText) return {p.x, p.y - e.width, p.x + e.height, p.y};
+    return {p.x, p.y, p.x + e.width, p.y + e.height};
+}
+
+TEST(CliReportTest, AFigureWithManyLongNamedCombinationsKeepsEveryTextInsideTheBorder) {
+    const ScratchDir dir;
+    std::string csv = "No.,Load,P,M2,M3\n";
+    for (int i = 1; i <= 200; ++i)
+        csv += std::to_string(i) + ",A_VERY_LONG_COMBINATION_NAME_" + std::to_string(i) + "," +
+               std::to_string(-1000000 - 5000 * i) + "," + std::to_string(1000000 * (i % 7)) + ",-2000000\n";
+    std::ofstream(dir.file("many.csv")) << csv;
+    const RecordedRun run =
+        run_recorded({"report", "default", "--kind", "figure", "--loads", dir.file("many.csv"), "-o", "x.pdf"});
+    ASSERT_EQ(run.result.status, cli::kExitOk) << run.result.err;
+    std::vector<std::string> sheet;
+    std::istringstream sheet_text(
+        run_in_process({"report", "default", "--kind", "figure", "--loads", dir.file("many.csv")}).out);
+    for (std::string line; std::getline(sheet_text, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) sheet.push_back(line);
+    }
+    std::vector<std::string> printed;
+    for (const RecordingCanvas& page : run.job->pages)
+        for (const CanvasCall& call : page.calls) {
+            if (call.kind != CanvasCall::Kind::Text && call.kind != CanvasCall::Kind::RotatedText) continue;
+            const Box b = text_box(call);
+            EXPECT_TRUE(kPageBorder.contains(b)) << call.text << " at " << b.left << "," << b.top;
+            printed.push_back(call.text);
+        }
+    // The whole data sheet is printed, "Loading Checking" block included.
+    for (const std::string& line : sheet)
+        EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line;
+}
+
 TEST(CliReportTest, BadInputOpensNoPageDevice) {
     const struct {
         std::vector<std::string> args;
@@ -152,6 +195,8 @@ TEST(CliReportTest, PopplerReadsTheFigureAndLoadReports) {
 
     const std::string info = command_output("pdfinfo " + shell_quote(figure));
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    for (const char* wanted : {"Title:           default - figure report\n", "Creator:         NUV Section ", "CreationDate:"})
+        EXPECT_NE(info.find(wanted), std::string::npos) << wanted << info;
     EXPECT_NE(info.find("Page size:       842 x 595 pts (A4)"), std::string::npos) << info;
     const std::string text = command_output("pdftotext " + shell_quote(figure) + " -");
     for (const char* wanted : {"NUV SECTION V1.0", "P-M Curve [HK-COP-2013]", "Moment angle = 45"})
@@ -170,6 +215,38 @@ TEST(CliReportTest, PopplerReadsTheFigureAndLoadReports) {
     const std::string load_text = command_output("pdftotext " + shell_quote(loads) + " -");
     for (const char* wanted : {"LoadFraction", "COMB_11", "Reviewed. by"})
         EXPECT_NE(load_text.find(wanted), std::string::npos) << wanted;
+}
+
+// Words with how often each appears.
+std::map<std::string, int> word_counts(const std::string& text) {
+    std::map<std::string, int> counts;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) ++counts[word];
+    return counts;
+}
+
+TEST(CliReportTest, ALongTextReportPrintsEveryRowOverAsManyPagesAsItNeeds) {
+#ifndef NUV_PDF_OUTPUT
+    GTEST_SKIP() << "nuvsec was built without the page device (no Qt)";
+#endif
+    const ScratchDir dir;
+    const std::vector<std::string> args = {"report", "default", "--kind", "text", "--steps-pm", "200"};
+    const CliResult text = run_binary(args);
+    ASSERT_EQ(text.status, cli::kExitOk) << text.err;
+    std::vector<std::string> with_pdf = args;
+    with_pdf.insert(with_pdf.end(), {"-o", dir.file("long.pdf")});
+    ASSERT_EQ(run_binary(with_pdf).status, cli::kExitOk);
+
+    const std::string printed = command_output("pdftotext -layout " + shell_quote(dir.file("long.pdf")) + " -");
+    const std::map<std::string, int> on_pages = word_counts(printed);
+    int rows = 0;
+    for (const auto& [word, count] : word_counts(text.out)) {
+        const auto found = on_pages.find(word);
+        EXPECT_GE(found == on_pages.end() ? 0 : found->second, count) << word;
+        rows += word.find('.') != std::string::npos;
+    }
+    EXPECT_GT(rows, 300);
+    for (const char* wanted : {"Page 1 of 3", "Page 3 of 3"}) EXPECT_NE(printed.find(wanted), std::string::npos) << wanted;
 }
 
 TEST(CliReportTest, AFailedReportWritesNothing) {

@@ -23,9 +23,9 @@ struct WorkbookDump {
     std::map<std::string, std::vector<std::string>> sheets;  // name, rows, columns, header, row 2, row 3
 };
 
-WorkbookDump read_workbook(const std::string& path) {
+WorkbookDump read_workbook(const std::string& path, const std::string& script = "dump_workbook.py") {
     const ScratchDir scratch;
-    const std::string command = python() + " " + shell_quote(std::string(NUV_TEST_DATA_DIR) + "/dump_workbook.py") +
+    const std::string command = python() + " " + shell_quote(std::string(NUV_TEST_DATA_DIR) + "/" + script) +
                                 " " + shell_quote(path) + " >" + shell_quote(scratch.file("out")) + " 2>&1";
     const int status = std::system(command.c_str());
     const std::string out = read_bytes(scratch.file("out"));
@@ -76,24 +76,38 @@ TEST(CliTablesTest, OpenpyxlReadsTheWorkbookOfTheDefaultColumn) {
                                                     "Rebars_Information", "Steel_Section", "Cover Line",
                                                     "Concrete_Section"}));
     const auto& loading = book.sheets.at("Loading");
-    EXPECT_EQ(loading[3], "NUM,LoadComb,P,Mx,My,LoadFraction");
+    EXPECT_EQ(loading[3], "NUM,LoadComb,P [kN],Mx [kNm],My [kNm],LoadFraction");
     EXPECT_EQ(loading[1], "43");
-    EXPECT_EQ(loading[4], "int:1;str:DCON1;float:-2487.039;int:0;int:0;int:0");
+    // The combinations were checked: a real load fraction, not a zero.
+    const std::string first = "int:1;str:DCON1;float:-2487.039;int:0;int:0;float:";
+    ASSERT_EQ(loading[4].rfind(first, 0), 0u) << loading[4];
+    EXPECT_GT(std::stod(loading[4].substr(first.size())), 0.5) << loading[4];
     const auto& concrete = book.sheets.at("Concrete_Material");
     EXPECT_EQ(concrete[1], "18");
     EXPECT_EQ(concrete[4], "int:1;str:C20;int:15844;float:8.93;float:0.00113;float:0.0035");
     const auto& rebars = book.sheets.at("Rebars_Information");
-    EXPECT_EQ(rebars[3], "NUM,X,Y,Dia");
+    EXPECT_EQ(rebars[3], "NUM,X [mm],Y [mm],Dia [mm]");
     EXPECT_EQ(rebars[1], "13");
     for (const char* curve : {"P_Mx_Curve", "P_My_Curve", "P_Ma_Curve"}) {
         EXPECT_EQ(book.sheets.at(curve)[1], "63") << curve;
-        EXPECT_EQ(book.sheets.at(curve)[3], "NUM,Axial(P),Moment(M)") << curve;
+        EXPECT_EQ(book.sheets.at(curve)[3], "NUM,Axial(P) [kN],Moment(M) [kNm]") << curve;
         EXPECT_EQ(book.sheets.at(curve)[4].rfind("int:1;float:", 0), 0u) << curve;
     }
     EXPECT_EQ(book.sheets.at("Mx_My_Curve")[1], "26");
     EXPECT_EQ(book.sheets.at("Mx_My_Curve")[4].rfind("int:0;int:0;float:", 0), 0u);  // pure Myy at 0 degrees
     EXPECT_EQ(book.sheets.at("Steel_Section")[1], "1");  // the header only
-    EXPECT_EQ(book.sheets.at("Steel_Section")[3], "SEC,NUM,X,Y");
+    EXPECT_EQ(book.sheets.at("Steel_Section")[3], "SEC,NUM,X [mm],Y [mm]");
+
+    // As a user sees it: bold frozen heads, columns wide enough for their
+    // widest cell ("LoadFraction" is 12 characters), the text tables' decimals.
+    const WorkbookDump style = read_workbook(path, "dump_workbook_style.py");
+    for (const std::string& sheet : style.order) {
+        EXPECT_EQ(style.sheets.at(sheet)[1], "A2") << sheet;
+        EXPECT_EQ(style.sheets.at(sheet)[2], "1") << sheet;
+    }
+    EXPECT_EQ(style.sheets.at("Loading")[3], "5,10,11,10,10,14");
+    EXPECT_EQ(style.sheets.at("Loading")[4], "0,General,0.000,0.000,0.000,0.000");
+    EXPECT_EQ(style.sheets.at("Concrete_Material")[4], "0,General,0,0.00,0.00000,0.00000");
 }
 
 TEST(CliTablesTest, OneTableInAWorkbook) {

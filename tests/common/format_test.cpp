@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"%0.6E", 100.0, "1.00000E+002"}, CodeCase{"%0.5E", 0.00001234567, "1.2346E-005"},
                       CodeCase{"%0.3e", 0.00123, "1.23E-003"}, CodeCase{"%0.5E", 0.0, "0.0000E+000"},
                       CodeCase{"%0.6E", 0.0, "0.00000E+000"}, CodeCase{"%0.5E", -2487039.0, "-2.4870E+006"},
-                      CodeCase{"%0.5E", 1.0e123, "1.0000E+123"},
+                      CodeCase{"%0.5E", 1.0e123, "1.0000E+123"}, CodeCase{"%0.3F", -0.0004, "0.000"},
+                      CodeCase{"%0.0F", -0.4, "0"}, CodeCase{"%0.3F", -0.0, "0.000"},
+                      CodeCase{"%0.6E", -0.0, "0.00000E+000"}, CodeCase{"%0.3F", -0.0005001, "-0.001"},
                       CodeCase{"X=%0.2F,Y=%0.2F[mm]", 125.0, "X=125.00,Y=%0.2F[mm]"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 

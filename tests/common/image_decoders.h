@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <png.h>
 
 #include "common/rgb_image.h"
 
@@ -15,12 +18,6 @@ namespace nuv::test {
 inline std::uint32_t le(const std::string& b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + i]);
-    return v;
-}
-
-inline std::uint32_t be32(const std::string& b, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(b[at + i]);
     return v;
 }
 
@@ -36,35 +33,20 @@ inline RgbImage decode_bmp(const std::string& b) {
     return image;
 }
 
-inline RgbImage decode_stored_png(const std::string& b) {
-    EXPECT_EQ(b.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-    int w = 0, h = 0;
-    std::string zlib;
-    for (std::size_t at = 8; at + 8 <= b.size();) {
-        const std::uint32_t len = be32(b, at);
-        const std::string type = b.substr(at + 4, 4);
-        if (type == "IHDR") {
-            w = static_cast<int>(be32(b, at + 8));
-            h = static_cast<int>(be32(b, at + 12));
-            EXPECT_EQ(b.substr(at + 16, 2), std::string("\x08\x02", 2));  // 8-bit RGB
-        }
-        if (type == "IDAT") zlib += b.substr(at + 8, len);
-        at += 12 + len;
+// Decoded by libpng, as any program reading the file would.
+inline RgbImage decode_png(const std::string& b) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, b.data(), b.size())) {
+        ADD_FAILURE() << "not a PNG: " << png.message;
+        return {};
     }
-    std::string raw;
-    for (std::size_t at = 2; at < zlib.size() - 4;) {
-        EXPECT_EQ(zlib[at] & 0x06, 0) << "only stored blocks";
-        const std::uint32_t len = le(zlib, at + 1, 2);
-        raw += zlib.substr(at + 5, len);
-        at += 5 + len;
-    }
-    RgbImage image(w, h);
-    EXPECT_EQ(raw.size(), static_cast<std::size_t>(h) * (1 + 3 * w));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::size_t p = static_cast<std::size_t>(y) * (1 + 3 * w) + 1 + 3 * x;
-            image.at(x, y) = be32(std::string(1, '\0') + raw.substr(p, 3), 0);
-        }
+    png.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(png));
+    EXPECT_TRUE(png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) << png.message;
+    RgbImage image(static_cast<int>(png.width), static_cast<int>(png.height));
+    for (std::size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = rgb[3 * i] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2];
     return image;
 }
 

@@ -25,7 +25,7 @@ TEST(ImageFileTest, BitmapAndPngHoldThePixels) {
     const std::string bmp = encode_bmp(image);
     EXPECT_EQ(bmp.size(), 54u + 12u * 9000u);
     EXPECT_EQ(test::decode_bmp(bmp).pixels, image.pixels);
-    EXPECT_EQ(test::decode_stored_png(encode_png(image)).pixels, image.pixels);
+    EXPECT_EQ(test::decode_png(encode_png(image)).pixels, image.pixels);
     // The last chunk of every PNG, with its checksum.
     EXPECT_EQ(encode_png(image).substr(encode_png(image).size() - 12),
               std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12));

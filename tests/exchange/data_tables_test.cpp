@@ -122,14 +122,18 @@ TEST(DataTablesTest, CellsThatHoldNumbers) {
     const DataTable loading = model_table(m, 11);
     EXPECT_EQ(loading.rows[0][1].text, "ULS 1");
     EXPECT_FALSE(loading.rows[0][1].number);
-    for (int c : {0, 2, 3, 4, 5}) EXPECT_TRUE(loading.rows[0][c].number) << c;
+    for (int c : {0, 2, 3, 4}) EXPECT_TRUE(loading.rows[0][c].number) << c;
     EXPECT_EQ(loading.rows[1][2].text, "NAN");
     EXPECT_FALSE(loading.rows[1][2].number);
 
+    // No check has run: the load fractions are blank, not zeros.
     const TextLines lines = table_csv_lines(loading);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "NUM,LoadComb,P,Mx,My,LoadFraction,");
-    EXPECT_EQ(lines[1], "1,ULS 1,-1000.000,20000.000,0.000,0.000,");
+    EXPECT_EQ(lines[1], "1,ULS 1,-1000.000,20000.000,0.000,,");
+    m.FORCE[1].LOAD_FRACTION = 1.25;
+    m.CRIT_COMB = 1;
+    EXPECT_EQ(table_csv_lines(model_table(m, 11))[1], "1,ULS 1,-1000.000,20000.000,0.000,1.250,");
 }
 
 TEST(DataTablesTest, SheetNamesAndTheTree) {

@@ -18,7 +18,7 @@ TEST(CurveTextTest, PmCurveColumnsEndWithCommas) {
     EXPECT_EQ(t[0], "Axial_Force,   Moment_M,");
     EXPECT_EQ(t[1], "   -123.457,      0.000,");
     EXPECT_EQ(t[2], "   5000.000,1234567.892,");
-    EXPECT_EQ(t[3], "      0.000,     -0.000,");
+    EXPECT_EQ(t[3], "      0.000,      0.000,");  // a value that rounds to zero has no sign
 }
 
 TEST(CurveTextTest, MmCurveHasNoCommas) {
@@ -29,7 +29,7 @@ TEST(CurveTextTest, MmCurveHasNoCommas) {
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0], "  Moment_Myy  Moment_Mzz");
     EXPECT_EQ(t[1], "      12.500 -987654.322");
-    EXPECT_EQ(t[2], "      -0.000       3.000");
+    EXPECT_EQ(t[2], "       0.000       3.000");
 }
 
 TEST(CurveTextTest, MPhiCurvatureInScientificForm) {

@@ -64,7 +64,7 @@ TEST(PrintedPagesTest, FigureFrameAndTitleBlock) {
     for (int code : {0, 1}) {
         RecordingCanvas c = page();
         PRINT_TABLE_GRID(c, code);
-        EXPECT_TRUE(has_box(c, 262, 162, 13740, 9060));
+        EXPECT_TRUE(has_box(c, 262, 162, 13740, 9460));
         EXPECT_TRUE(has_box(c, 425, 324, 13553, 1212));
         EXPECT_TRUE(has_box(c, 425, 4095, 3005, 8912));
         for (int x : {2289, 11212, 12237}) EXPECT_TRUE(has_segment(c, {{x, 324}, {x, 1212}})) << x;
@@ -73,10 +73,16 @@ TEST(PrintedPagesTest, FigureFrameAndTitleBlock) {
             const char* text;
             Point at;
         } texts[] = {{"SECTION ANLAYSIS", {514, 875}}, {"AND DESIGN", {514, 1042}}, {"Project", {11330, 404}},
-                     {"Prepared by", {11334, 620}},    {"Checked by", {11341, 841}}, {"Date", {11346, 1040}},
-                     {"NUV SECTION V1.0", {12557, 9131}}};
+                     {"Prepared by", {11334, 620}},    {"Checked by", {11341, 841}}, {"Date", {11346, 1040}}};
         for (const auto& t : texts) EXPECT_EQ(text_at(c, t.text), t.at) << t.text;
-        EXPECT_EQ(text_at(c, code == 1 ? "BS-8110" : "HK-COP-2013"), (Point{12858, 9277}));
+        // The footer lines end inside the border.
+        for (const auto& [text, y] : {std::pair<std::string, int>{"NUV SECTION V1.0", 9131},
+                                      {code == 1 ? "BS-8110" : "HK-COP-2013", 9277}}) {
+            const Point at = text_at(c, text);
+            EXPECT_EQ(at.y, y) << text;
+            EXPECT_LE(at.x + c.text_extent(text).width, 13740) << text;
+            EXPECT_GT(at.x, 11212) << text;
+        }
         // Lines only: nothing drawn earlier on the page is covered.
         EXPECT_TRUE(c.of_kind(Kind::Rectangle).empty());
     }
@@ -86,7 +92,7 @@ TEST(PrintedPagesTest, LoadReportFrameBlocksAndLogotype) {
     RecordingCanvas c = page();
     c.set_font({"Courier New", 7, false, colors::kBlack});
     PRINT_OUT_TABLE_GRID(c);
-    EXPECT_TRUE(has_box(c, 262, 162, 13740, 9060));
+    EXPECT_TRUE(has_box(c, 262, 162, 13740, 9460));
     EXPECT_TRUE(has_box(c, 4838, 1355, 9133, 8912));
     EXPECT_TRUE(has_segment(c, {{9246, 1535}, {13553, 1535}}));
     EXPECT_TRUE(has_segment(c, {{12622, 1355}, {12622, 8912}}));

@@ -1,11 +1,13 @@
 // The exports of the desktop program: the XTRACT tool button and the
 // OpenSees window (Form21).
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 #include "analysis_fixture.h"
 #include "common/text_file.h"
+#include "exchange/opensees_standalone.h"
 #include "exchange/opensees_tcl.h"
 #include "exchange/xtract_file.h"
 #include "ui/object_names.h"
@@ -65,6 +67,13 @@ private slots:
         const QStringList generated = qt_lines(opensees_section_lines(f.model()));
         QCOMPARE(tcl_lines(w), generated);
         QCOMPARE(generated.size(), f.model().NFIB + 7);
+        // The standalone choice writes the script OpenSees runs by itself.
+        auto* kind = child<QComboBox>(w, "TclKind");
+        kind->setCurrentIndex(2);
+        click(w, "Generate");
+        QCOMPARE(tcl_lines(w), qt_lines(opensees_standalone_lines(f.model(), OpenSeesModel::k2dAboutX)));
+        kind->setCurrentIndex(0);
+        click(w, "Generate");
 
         // The user's edits are saved as they stand.
         auto* box = child<QPlainTextEdit>(w, "TclText");

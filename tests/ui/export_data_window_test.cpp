@@ -134,8 +134,8 @@ private slots:
         click(f.w, names::kExportCsvButton);
         QCOMPARE(f.dialogs.filters, (std::vector<std::string>{kTableCsvFilter, kTableCsvFilter}));
         QCOMPARE(file_bytes(f.path("loading.csv")),
-                 std::string("NUM,LoadComb,P,Mx,My,LoadFraction,\r\n1,ULS1,-1000.000,2.000,3.000,0.000,\r\n"
-                             "2,ULS2,500.000,0.000,0.000,0.000,\r\n"));
+                 std::string("NUM,LoadComb,P,Mx,My,LoadFraction,\r\n1,ULS1,-1000.000,2.000,3.000,,\r\n"
+                             "2,ULS2,500.000,0.000,0.000,,\r\n"));
     }
 
     // The menu items run the buttons; the workbook goes to the desktop's
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(f.dialogs.documents, std::vector<std::string>{one});
         const QStringList cover = workbook_sheets(one);
         QCOMPARE(cover.size(), 1);
-        QVERIFY(cover[0].startsWith("Cover_Material|18|6|NUM,Name,Ec,fc,eps_0,eps_cu|int:1;str:C20_Cover;int:"));
+        QVERIFY(cover[0].startsWith("Cover_Material|18|6|NUM,Name,Ec [MPa],fc [MPa],eps_0,eps_cu|int:1;str:C20_Cover;int:"));
 
         const std::string all = f.path("all.xlsx");
         f.dialogs.file_names = {all};
@@ -160,7 +160,7 @@ private slots:
         const QStringList sheets = workbook_sheets(all);
         QCOMPARE(sheets.size(), 14);
         QVERIFY(sheets.front().startsWith("Mx_My_Curve|26|3|"));
-        QVERIFY(sheets.back().startsWith("Concrete_Section|9|3|NUM,X,Y|int:0;"));
+        QVERIFY(sheets.back().startsWith("Concrete_Section|9|3|NUM,X [mm],Y [mm]|int:0;"));
         // The grid ends with the last table filled, as its node was clicked.
         QCOMPARE(child<QLabel>(f.w, names::kTableInformation)->text(), QString("Concrete Section Information"));
         QCOMPARE(f.grid()->rowCount(), f.model().CONC_POLY.NPOINT);

@@ -3,6 +3,7 @@
 // text and pictures.
 
 #include <QCheckBox>
+#include <QColorSpace>
 #include <QProgressBar>
 #include <QWheelEvent>
 #include <sstream>
@@ -161,7 +162,9 @@ private slots:
         for (const char* name : {"Gant.bmp", "pmm.png"}) {
             QImage saved(QString::fromStdString(f.path(name)));
             QCOMPARE(saved.size(), QSize(609, 521));
-            QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shown);
+            QImage pixels = saved.convertToFormat(QImage::Format_RGB32);
+            pixels.setColorSpace(shown.colorSpace());  // the PNG says its pixels are sRGB
+            QCOMPARE(pixels, shown);
         }
         QCOMPARE(f.dialogs.filters, (std::vector<std::string>{"TextFile|*.txt", "Bitmap Picture|*.bmp|PNG Picture|*.png",
                                                               "Bitmap Picture|*.bmp|PNG Picture|*.png"}));
