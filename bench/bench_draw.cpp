@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -12,21 +11,13 @@
 #include "model/rebar_tools.h"
 #include "view/view_fit.h"
 #include "reports/section_drawing.h"
+#include "offscreen_drawing.h"
 #include "ui/painter_canvas.h"
 
 namespace {
 
-constexpr int kWidth = 905;
-constexpr int kHeight = 720;
-
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_draw";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+using nuv::bench::kHeight;
+using nuv::bench::kWidth;
 
 // A 1000 x 1000 outline cut into 100 x 100 squares of two triangles each.
 nuv::Model fibre_section() {
@@ -62,7 +53,7 @@ nuv::Model fibre_section() {
 }
 
 void BM_RepaintSection(benchmark::State& state) {
-    application();
+    nuv::bench::offscreen_application();
     const nuv::Model m = fibre_section();
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {

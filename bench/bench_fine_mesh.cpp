@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -17,23 +16,15 @@
 #include "model/rebar_tools.h"
 #include "model/saved_state.h"
 #include "reports/section_drawing.h"
+#include "offscreen_drawing.h"
 #include "ui/painter_canvas.h"
 #include "view/view_fit.h"
 #include "view/view_transform.h"
 
 namespace {
 
-constexpr int kWidth = 905;
-constexpr int kHeight = 720;
-
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_fine_mesh";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+using nuv::bench::kHeight;
+using nuv::bench::kWidth;
 
 const nuv::Model& fine_column() {
     static const nuv::Model m = [] {
@@ -57,7 +48,7 @@ void repaint(const nuv::Model& m, QImage& image) {
 
 // One zoom step in or out, alternately, then the repaint.
 void BM_ZoomAndRepaint(benchmark::State& state) {
-    application();
+    nuv::bench::offscreen_application();
     nuv::Model m = fine_column();
     for (int i = 0; i < state.range(0); ++i) nuv::zoom_in(m);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -73,7 +64,7 @@ void BM_ZoomAndRepaint(benchmark::State& state) {
 BENCHMARK(BM_ZoomAndRepaint)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_PanAndRepaint(benchmark::State& state) {
-    application();
+    nuv::bench::offscreen_application();
     nuv::Model m = fine_column();
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     double step = 10.0;
@@ -87,7 +78,7 @@ BENCHMARK(BM_PanAndRepaint)->Unit(benchmark::kMillisecond);
 
 // A bar added: the mesh goes out of date, it is not cut again.
 void BM_AddBarAndRepaint(benchmark::State& state) {
-    application();
+    nuv::bench::offscreen_application();
     nuv::Model m = fine_column();
     nuv::ModelHistory history(m);
     nuv::SavedState saved(m);
