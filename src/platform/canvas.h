@@ -2,8 +2,11 @@
 // A 2-D raster drawing surface in pixels (y downwards): the screen, a
 // picture or a printed page.
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "common/rgb_image.h"
 
 namespace nuv {
 
@@ -85,10 +88,34 @@ public:
     // Text turned anticlockwise by `degrees` about its top left corner.
     virtual void rotated_text_out(int x, int y, double degrees, const std::string& text) = 0;
 
+    // The pixels of `picture` other than `transparent`, with the picture's
+    // top left at (left, top). Every canvas takes them as runs of one colour
+    // along each row, a rectangle each; a canvas that can copy a picture
+    // whole does so.
+    virtual void draw_pixels(int left, int top, const RgbImage& picture, std::uint32_t transparent);
+
     virtual int width() const = 0;
     virtual int height() const = 0;
     // Pixels per inch of the surface (printer pages have 1200).
     virtual int dots_per_inch() const { return 96; }
 };
+
+inline void Canvas::draw_pixels(int left, int top, const RgbImage& picture, std::uint32_t transparent) {
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width;) {
+            const std::uint32_t value = picture.at(x, y);
+            int end = x + 1;
+            while (end < picture.width && picture.at(end, y) == value) ++end;
+            if (value != transparent) {
+                const Color colour{static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
+                                   static_cast<int>(value & 0xFF)};
+                set_pen({colour, 1, PenStyle::Solid, PenMode::Copy});
+                set_brush({colour, BrushStyle::Solid});
+                rectangle(left + x, top + y, left + end, top + y + 1);
+            }
+            x = end;
+        }
+    }
+}
 
 }  // namespace nuv

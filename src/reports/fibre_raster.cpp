@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/rgb_image.h"
+
 namespace nuv {
 
 FibreRaster::FibreRaster(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
+      ids_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
 
-void FibreRaster::fill_triangle(double ax, double ay, double bx, double by, double cx, double cy, std::uint8_t index) {
+void FibreRaster::fill_triangle(double ax, double ay, double bx, double by, double cx, double cy, int id) {
     const double left = std::min({ax, bx, cx}), right = std::max({ax, bx, cx});
     const double top = std::min({ay, by, cy}), bottom = std::max({ay, by, cy});
     if (!(right >= 0.0 && left < width_ && bottom >= 0.0 && top < height_)) return;  // off the surface, or NaN
@@ -19,31 +21,49 @@ void FibreRaster::fill_triangle(double ax, double ay, double bx, double by, doub
     const double area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
     const double s = area < 0.0 ? -1.0 : 1.0;
     for (int y = y0; y <= y1; ++y) {
-        std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        std::int32_t* row = ids_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         for (int x = x0; x <= x1; ++x) {
             const double e1 = s * ((bx - ax) * (y - ay) - (by - ay) * (x - ax));
             const double e2 = s * ((cx - bx) * (y - by) - (cy - by) * (x - bx));
             const double e3 = s * ((ax - cx) * (y - cy) - (ay - cy) * (x - cx));
-            if (e1 >= 0.0 && e2 >= 0.0 && e3 >= 0.0) row[x] = index;
+            if (e1 >= 0.0 && e2 >= 0.0 && e3 >= 0.0) row[x] = id;
         }
     }
 }
 
-void FibreRaster::draw(Canvas& canvas, const std::vector<Color>& palette) const {
-    for (int y = 0; y < height_; ++y) {
-        const std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-        for (int x = 0; x < width_;) {
-            const std::uint8_t index = row[x];
-            int end = x + 1;
-            while (end < width_ && row[end] == index) ++end;
-            if (index != 0 && index < palette.size()) {
-                canvas.set_pen({palette[index], 1, PenStyle::Solid, PenMode::Copy});
-                canvas.set_brush({palette[index], BrushStyle::Solid});
-                canvas.rectangle(x, y, end, y + 1);
+void FibreRaster::fill_dot(int x, int y, int radius, int id) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (dx * dx + dy * dy <= radius * radius + radius && x + dx >= 0 && x + dx < width_ && y + dy >= 0 &&
+                y + dy < height_)
+                ids_[static_cast<std::size_t>(y + dy) * width_ + (x + dx)] = id;
+}
+
+void FibreRaster::draw(Canvas& canvas, const std::function<Color(int id)>& colour_of,
+                       const std::optional<Color>& edges) const {
+    const auto id_at = [this](int x, int y) {
+        return x < width_ && y < height_ ? ids_[static_cast<std::size_t>(y) * width_ + x] : 0;
+    };
+    const auto value = [](const Color& c) { return rgb(c.r, c.g, c.b); };
+    constexpr std::uint32_t kNothing = 0xFF000000;  // no colour has these bits
+    RgbImage picture(width_, height_, kNothing);
+    std::int32_t last_id = 0;
+    std::uint32_t last_value = kNothing;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const int id = id_at(x, y);
+            if (id == 0) continue;
+            if (edges && id > 0 && (id_at(x + 1, y) != id || id_at(x, y + 1) != id)) {
+                picture.at(x, y) = value(*edges);
+                continue;
             }
-            x = end;
+            if (id != last_id) {
+                last_id = id;
+                last_value = value(colour_of(id));
+            }
+            picture.at(x, y) = last_value;
         }
-    }
+    canvas.draw_pixels(0, 0, picture, kNothing);
 }
 
 }  // namespace nuv

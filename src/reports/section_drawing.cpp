@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/format.h"
@@ -87,7 +88,9 @@ struct Painter {
     // pixels it covers: its outline would hide its fill anyway.
     static constexpr double kTinyTriangle = 4.0;
 
-    bool tiny_triangles() const {
+    // The mean area of a triangle fibre on the surface, px², and how many
+    // there are.
+    std::pair<double, int> triangle_sizes() const {
         double twice_area = 0.0;
         int count = 0;
         for (int i = 1; i <= m.NFIB; ++i) {
@@ -97,7 +100,8 @@ struct Painter {
                                    (f.POS[2].Y - f.POS[1].Y) * (f.POS[3].X - f.POS[1].X));
             ++count;
         }
-        return count > 0 && twice_area / (2.0 * count) * m.VIEW_SCALE * m.VIEW_SCALE < kTinyTriangle;
+        const double mean = count > 0 ? twice_area / (2.0 * count) * m.VIEW_SCALE * m.VIEW_SCALE : 0.0;
+        return {mean, count};
     }
 
     // A triangle wholly beyond one side of the surface draws nothing.
@@ -121,36 +125,52 @@ struct Painter {
         }
     }
 
-    // Every triangle in `colour`, or in its own colour when none is given.
-    void triangle_pixels(const Color* colour) {
+    // Above this many triangles on the surface, they are drawn as the
+    // pixels they cover, outlines included.
+    static constexpr int kMostPolygons = 20000;
+
+    // Every triangle in `colour`, or in its own colour when none is given;
+    // with `outlined`, in the mesh line's colour along its edges, and with
+    // `centres`, its centre dot over it.
+    void triangle_pixels(const Color* colour, bool outlined, bool centres = false) {
         FibreRaster raster(view.width, view.height);
-        std::vector<Color> palette{colors::kWhite};
-        const auto index_of = [&palette](const Color& wanted) {
-            const auto it = std::find(palette.begin() + 1, palette.end(), wanted);
-            if (it != palette.end()) return static_cast<std::uint8_t>(it - palette.begin());
-            if (palette.size() == 256) return std::uint8_t{1};  // more colours than any library holds
-            palette.push_back(wanted);
-            return static_cast<std::uint8_t>(palette.size() - 1);
-        };
         const double x0 = view.width / 2.0, y0 = view.height / 2.0, scale = m.VIEW_SCALE;
         const auto sx = [&](double x) { return x0 + (x - m.VIEW_X0) * scale; };
         const auto sy = [&](double y) { return y0 - (y - m.VIEW_Y0) * scale; };
+        constexpr int kCentreDot = -1;
         for (int i = 1; i <= m.NFIB; ++i) {
             const TFIB& f = m.FIB[i];
             if (f.SHAPE != kShapeTriangle) continue;
             raster.fill_triangle(sx(f.POS[1].X), sy(f.POS[1].Y), sx(f.POS[2].X), sy(f.POS[2].Y), sx(f.POS[3].X),
-                                 sy(f.POS[3].Y), index_of(colour ? *colour : fibre_colour(f)));
+                                 sy(f.POS[3].Y), i);
         }
-        raster.draw(c, palette);
+        // Over every triangle: a dot may reach into its neighbours.
+        for (int i = 1; centres && i <= m.NFIB; ++i)
+            if (m.FIB[i].SHAPE == kShapeTriangle)
+                raster.fill_dot(static_cast<int>(std::lround(sx(m.FIB[i].X))),
+                                static_cast<int>(std::lround(sy(m.FIB[i].Y))), 2, kCentreDot);
+        const std::optional<Color> edges =
+            outlined ? std::optional<Color>(stale_mesh ? colors::kStaleMeshLine : colors::kMeshLine) : std::nullopt;
+        raster.draw(
+            c, [&](int id) { return id == kCentreDot ? colors::kYellow : colour ? *colour : fibre_colour(m.FIB[id]); },
+            edges);
     }
 
     void fibres() {
-        const bool tiny = tiny_triangles();
+        const auto [mean_area, count] = triangle_sizes();
+        const bool tiny = count > 0 && mean_area < kTinyTriangle;
+        // No more can lie on the surface than fill it.
+        const double on_surface = std::min<double>(count, view.width * static_cast<double>(view.height) / mean_area);
         const bool centres = flag(kShowFibreCentres) && !stale_mesh;
         if (tiny) {
             // Centre dots larger than their triangles cover them all.
-            if (centres) triangle_pixels(&colors::kYellow);
-            else if (flag(kShowFibreMesh)) triangle_pixels(nullptr);
+            if (centres) triangle_pixels(&colors::kYellow, false);
+            else if (flag(kShowFibreMesh)) triangle_pixels(nullptr, false);
+            return;
+        }
+        if (on_surface > kMostPolygons) {
+            if (flag(kShowFibreMesh)) triangle_pixels(nullptr, true, centres);
+            else if (centres) triangle_pixels(&colors::kWhite, false, true);
             return;
         }
         if (flag(kShowFibreMesh)) triangle_polygons();
@@ -158,7 +178,9 @@ struct Painter {
             use(colors::kYellow, 1, PenStyle::Solid, {colors::kYellow, BrushStyle::Solid});
             for (int i = 1; i <= m.NFIB; ++i) {
                 const TFIB& f = m.FIB[i];
-                if (f.SHAPE == kShapeTriangle) circle(fibre_to_screen(m, view, f.X, f.Y), 2);
+                if (f.SHAPE != kShapeTriangle) continue;
+                const Point p = fibre_to_screen(m, view, f.X, f.Y);
+                if (p.x >= -2 && p.y >= -2 && p.x <= view.width + 2 && p.y <= view.height + 2) circle(p, 2);
             }
         }
     }

@@ -49,6 +49,20 @@ void PainterCanvas::set_font(const Font& font) {
 }
 
 // Right and bottom are exclusive: the outline covers left..right-1.
+// One copy of the whole picture, where a rectangle per run would take a
+// thousand times longer.
+void PainterCanvas::draw_pixels(int left, int top, const RgbImage& picture, std::uint32_t transparent) {
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint32_t value = picture.at(x, y);
+            line[x] = value == transparent ? 0u : 0xFF000000u | value;
+        }
+    }
+    painter_.drawImage(left, top, image);
+}
+
 void PainterCanvas::rectangle(int left, int top, int right, int bottom) {
     painter_.drawRect(left, top, right - left - 1, bottom - top - 1);
 }

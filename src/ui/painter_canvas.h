@@ -27,6 +27,7 @@ public:
     const Font& font() const override { return font_; }
 
     void rectangle(int left, int top, int right, int bottom) override;
+    void draw_pixels(int left, int top, const RgbImage& picture, std::uint32_t transparent) override;
     void polygon(const std::vector<Point>& points) override;
     void ellipse(int left, int top, int right, int bottom) override;
     void move_to(int x, int y) override;
