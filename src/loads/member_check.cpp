@@ -123,13 +123,20 @@ std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws,
     // Every thread solves on its own working set and leaves the model's
     // fibres alone; the calling thread also reports the progress, and a
     // cancel there stops them all before anything is written.
+    // The percents of every combination up to i, once each, as a check on
+    // one thread reports them, whichever thread solved them.
+    int reported = 0, shown = -1;
+    const auto report_up_to = [&](int i) {
+        for (; reported < i; ++reported) {
+            const int percent = static_cast<int>(round_half_even(100.0 * (reported + 1) / n));
+            if (percent != shown) report(progress, shown = percent);
+        }
+    };
     const auto work = [&](bool reporting) {
         AnalysisWorkingSet own = ws;
         own.write_state = false;
-        int shown = -1;
         for (int i = next.fetch_add(1); i <= n && !stop.load(); i = next.fetch_add(1)) {
-            const int percent = static_cast<int>(round_half_even(100.0 * i / n));
-            if (reporting && percent != shown) report(progress, shown = percent);
+            if (reporting) report_up_to(i);
             CombinationSolve& c = solved[i];
             c.fraction = solve_checked(section_solver(m, own, c.messages, atlas.get()), m.FORCE[i], minima);
         }
@@ -144,6 +151,7 @@ std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws,
         throw;
     }
     for (std::thread& t : helpers) t.join();
+    report_up_to(n);
 
     MemberCheckOutcome outcome;
     outcome.minima = minima;

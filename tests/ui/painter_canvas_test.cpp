@@ -39,6 +39,27 @@ class PainterCanvasTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A picture is copied whole: its pixels land where the default (a
+    // rectangle per run) would put them, and the transparent ones leave
+    // what was there.
+    void pixelsAreCopiedAndTheTransparentOnesLeftAlone() {
+        RgbImage picture(4, 2, 0xFF000000);
+        picture.at(0, 0) = rgb(255, 0, 0);
+        picture.at(1, 0) = rgb(255, 0, 0);
+        picture.at(3, 1) = rgb(0, 0, 255);
+        QImage image = white_image();
+        {
+            QPainter painter(&image);
+            PainterCanvas c(painter, 60, 40);
+            c.draw_pixels(10, 20, picture, 0xFF000000);
+        }
+        QCOMPARE(image.pixelColor(10, 20), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(11, 20), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(12, 20), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(13, 21), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(10, 21), QColor(Qt::white));
+    }
+
     void rectangleExcludesRightAndBottom() {
         QImage image = white_image();
         {
