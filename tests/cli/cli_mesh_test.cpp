@@ -86,7 +86,7 @@ TEST(CliMeshTest, TheConformingMesherKeepsThePlatesAreaAndIsKeptBySet) {
 
 TEST(CliMeshTest, AMesherOtherThanGridOrConformingIsAUsageError) {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"mesh", "default", "--mesher", "spec"},
+         {std::vector<std::string>{"mesh", "default", "--mesher", "delaunay"},
           {"pm", "default", "--mesher", "Conforming"},
           {"export", "default", "--format", "opensees", "--mesher", ""},
           {"export", "default", "--format", "dxf", "--mesher", "grid"},

@@ -215,7 +215,7 @@ TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
         {{"GEN START", "USE_CONC,17", "GEN END"}, "Line 2: USE_CONC 17 is outside 0..16"},
         {{"GEN START", "USE_STEEL,x", "GEN END"}, "Line 2: 'x' is not a valid integer value"},
         {{"GEN START", "MESH_SIZE,1" + std::string(50, ','), "GEN END"}, "Line 2: more than 50 fields"},
-        {{"GEN START", "MESHER,spec", "GEN END"}, "Line 2: MESHER must be grid or conforming, not 'spec'"},
+        {{"GEN START", "MESHER,delaunay", "GEN END"}, "Line 2: MESHER must be grid or conforming, not 'delaunay'"},
         {{"STEEL MAT START", "NSTEELMAT,1", "STEELMAT,1,S"},
          "Line 3: 3 fields where STEELMAT needs 5 (STEELMAT,index,NAME,ES,FY[,RF,R,G,B])"},
         {{"STEEL MAT START", "NSTEELMAT,1"},
