@@ -2,9 +2,11 @@
 // million fibres. Repainting the drawing after a zoom or a pan, adding a bar
 // (what the window does after an edit: the undo step, the unsaved-changes
 // test, the mesh's state and the repaint), and the memory the undo history
-// keeps after 50 edits.
+// keeps after 50 edits, and the memory in use after meshing coarse again.
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <QImage>
 #include <QPainter>
@@ -112,5 +114,35 @@ void BM_HistoryOfFiftyEdits(benchmark::State& state) {
     state.counters["fibres"] = m.NFIB;
 }
 BENCHMARK(BM_HistoryOfFiftyEdits)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double megabytes_in_use() {
+    malloc_trim(0);
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+}
+
+// The memory in use with the column meshed coarse, fresh and after the fine
+// mesh: the fine one must leave nothing behind.
+void BM_MemoryAfterCoarseRemesh(benchmark::State& state) {
+    nuv::NullMessages quiet;
+    double fresh = 0.0, after_fine = 0.0;
+    const nuv::Model& fine = fine_column();  // kept by the benchmarks, so counted in neither figure
+    for (auto _ : state) {
+        const double empty = megabytes_in_use();
+        {
+            nuv::Model m;
+            nuv::build_default_rectangle_column(m);
+            nuv::mesh_section(m, "25", quiet);
+            fresh = megabytes_in_use() - empty;
+        }
+        {
+            nuv::Model m = fine;
+            nuv::mesh_section(m, "25", quiet);
+            after_fine = megabytes_in_use() - empty;
+        }
+    }
+    state.counters["fresh_MB"] = fresh;
+    state.counters["after_fine_MB"] = after_fine;
+}
+BENCHMARK(BM_MemoryAfterCoarseRemesh)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

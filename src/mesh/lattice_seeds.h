@@ -14,4 +14,9 @@ namespace nuv {
 // not 0) and about half a spacing or more from every polygon edge.
 std::vector<TPOS> lattice_seeds(const Model& m, double spacing);
 
+// How many lattice points lattice_seeds tries at this spacing: its lattice
+// spans the box of every polygon, steel and openings outside the outline
+// included. A double, so that absurd counts do not overflow.
+double lattice_point_count(const Model& m, double spacing);
+
 }  // namespace nuv

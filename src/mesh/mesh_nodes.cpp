@@ -1,9 +1,11 @@
 #include "mesh/mesh_nodes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/format.h"
 #include "mesh/geometer.h"
+#include "mesh/lattice_seeds.h"
 #include "mesh/point_hash.h"
 #include "mesh/polygon_index.h"
 
@@ -83,8 +85,10 @@ long long edge_interior_points(double L, double mesh_size) {
 }
 
 double planned_node_count(const Model& m, double mesh_size) {
-    const double grid = static_cast<double>(grid_divisions(m.XMAX - m.XMIN, mesh_size)) *
-                        static_cast<double>(grid_divisions(m.YMAX - m.YMIN, mesh_size));
+    double grid = static_cast<double>(grid_divisions(m.XMAX - m.XMIN, mesh_size)) *
+                  static_cast<double>(grid_divisions(m.YMAX - m.YMIN, mesh_size));
+    // The conforming lattice also spans steel and openings outside the outline.
+    if (m.MESHER == Mesher::kConforming) grid = std::max(grid, lattice_point_count(m, mesh_size));
     double lines = 0.0;
     if (m.CONC_POLY.NPOINT > 0) lines += conc_line_points(m, mesh_size);
     if (m.NSTEELSEC > 0) lines += steel_line_points(m, mesh_size);

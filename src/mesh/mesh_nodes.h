@@ -16,8 +16,9 @@ constexpr double kDuplicateTolerance = 0.0001;
 // Interior points that an edge of length L receives at the given mesh size.
 long long edge_interior_points(double L, double mesh_size);
 
-// How many grid nodes and edge points a run at mesh_size would place, as a
-// double so that absurd counts do not overflow.
+// How many grid (or, for the conforming mesher, lattice) nodes and edge
+// points a run at mesh_size would place, as a double so that absurd counts
+// do not overflow.
 double planned_node_count(const Model& m, double mesh_size);
 
 // Regular grid over XMIN..XMAX x YMIN..YMAX, columns outer, rows inner.

@@ -246,6 +246,25 @@ TEST(MeshSectionTest, RefusedMeshSizeKeepsThePreviousMesh) {
     }
 }
 
+// The conforming lattice spans every polygon: steel far from the outline
+// makes its count, not the outline's, and the size is refused before the
+// lattice is laid.
+TEST(MeshSectionTest, ConformingMeshCountsSteelFarOutsideTheOutline) {
+    Model m;
+    test::set_outline(m, rectangle8(600, 800, 0, 0));
+    test::add_steel(m, rectangle4(100, 100, 100000, 100000));
+    m.MESHER = Mesher::kConforming;
+    NullMessages quiet;
+    try {
+        mesh_section(m, "20", quiet);
+        ADD_FAILURE() << "laid a lattice over 100 m by 100 m at 20 mm";
+    } catch (const MeshSizeError& e) {
+        EXPECT_NE(std::string(e.what()).find("the smallest Mesh Size for this section is"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(m.NFIB, 0);
+}
+
 TEST(MeshSectionTest, NodesOfAnEarlierSectionDoNotLeakIntoTheMesh) {
     Model composite;
     test::set_outline(composite, rectangle8(600, 800));
