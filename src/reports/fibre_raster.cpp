@@ -32,11 +32,15 @@ void FibreRaster::fill_triangle(double ax, double ay, double bx, double by, doub
 }
 
 void FibreRaster::fill_dot(int x, int y, int radius, int id) {
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx)
-            if (dx * dx + dy * dy <= radius * radius + radius && x + dx >= 0 && x + dx < width_ && y + dy >= 0 &&
-                y + dy < height_)
-                ids_[static_cast<std::size_t>(y + dy) * width_ + (x + dx)] = id;
+    // Most dots of a zoomed-in fine mesh lie off the surface: clip first.
+    const int y0 = std::max(y - radius, 0), y1 = std::min(y + radius, height_ - 1);
+    const int x0 = std::max(x - radius, 0), x1 = std::min(x + radius, width_ - 1);
+    for (int py = y0; py <= y1; ++py)
+        for (int px = x0; px <= x1; ++px) {
+            const int dx = px - x, dy = py - y;
+            if (dx * dx + dy * dy <= radius * radius + radius)
+                ids_[static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) + px] = id;
+        }
 }
 
 void FibreRaster::draw(Canvas& canvas, const std::function<Color(int id)>& colour_of,

@@ -25,11 +25,20 @@ enum DisplayFlag {
     kShowSectionCentre = 6,
 };
 
+// The mesher lays every triangle before the bars: the bars are the fibres
+// from this one on, found without a pass over a fine mesh.
+int first_bar_fibre(const Model& m) {
+    int i = m.NFIB;
+    while (i >= 1 && m.FIB[i].SHAPE == kShapeBar) --i;
+    return i + 1;
+}
+
 struct Painter {
     const Model& m;
     Canvas& c;
     Viewport view;
     bool stale_mesh = mesh_is_stale(m, m);
+    int first_bar = first_bar_fibre(m);
 
     bool flag(DisplayFlag f) const { return m.DISP_FLAG[f]; }
 
@@ -88,19 +97,24 @@ struct Painter {
     // pixels it covers: its outline would hide its fill anyway.
     static constexpr double kTinyTriangle = 4.0;
 
+    // About this many triangles give their mean size: enough to choose how
+    // to draw them, and no pass over a fine mesh on every repaint.
+    static constexpr int kSizeSample = 4096;
+
     // The mean area of a triangle fibre on the surface, px², and how many
     // there are.
     std::pair<double, int> triangle_sizes() const {
+        const int count = first_bar - 1;
+        const int step = std::max(count / kSizeSample, 1);
         double twice_area = 0.0;
-        int count = 0;
-        for (int i = 1; i <= m.NFIB; ++i) {
+        int sampled = 0;
+        for (int i = 1; i <= count; i += step) {
             const TFIB& f = m.FIB[i];
-            if (f.SHAPE != kShapeTriangle) continue;
             twice_area += std::abs((f.POS[2].X - f.POS[1].X) * (f.POS[3].Y - f.POS[1].Y) -
                                    (f.POS[2].Y - f.POS[1].Y) * (f.POS[3].X - f.POS[1].X));
-            ++count;
+            ++sampled;
         }
-        const double mean = count > 0 ? twice_area / (2.0 * count) * m.VIEW_SCALE * m.VIEW_SCALE : 0.0;
+        const double mean = sampled > 0 ? twice_area / (2.0 * sampled) * m.VIEW_SCALE * m.VIEW_SCALE : 0.0;
         return {mean, count};
     }
 
@@ -113,7 +127,7 @@ struct Painter {
 
     void triangle_polygons() {
         c.set_pen({stale_mesh ? colors::kStaleMeshLine : colors::kMeshLine, 1, PenStyle::Solid, PenMode::Copy});
-        for (int i = 1; i <= m.NFIB; ++i) {
+        for (int i = 1; i < first_bar; ++i) {
             const TFIB& f = m.FIB[i];
             if (f.SHAPE != kShapeTriangle) continue;
             const Point a = fibre_to_screen(m, view, f.POS[1].X, f.POS[1].Y);
@@ -138,17 +152,22 @@ struct Painter {
         const auto sx = [&](double x) { return x0 + (x - m.VIEW_X0) * scale; };
         const auto sy = [&](double y) { return y0 - (y - m.VIEW_Y0) * scale; };
         constexpr int kCentreDot = -1;
-        for (int i = 1; i <= m.NFIB; ++i) {
+        constexpr int kDotRadius = 2;
+        // Dots go over every triangle, as one may reach into its neighbours;
+        // kept from the one pass over the fibres that a fine mesh allows.
+        std::vector<Point> dots;
+        for (int i = 1; i < first_bar; ++i) {
             const TFIB& f = m.FIB[i];
             if (f.SHAPE != kShapeTriangle) continue;
             raster.fill_triangle(sx(f.POS[1].X), sy(f.POS[1].Y), sx(f.POS[2].X), sy(f.POS[2].Y), sx(f.POS[3].X),
                                  sy(f.POS[3].Y), i);
+            if (!centres) continue;
+            const double x = sx(f.X), y = sy(f.Y);
+            if (x > -kDotRadius - 1 && y > -kDotRadius - 1 && x < view.width + kDotRadius + 1 &&
+                y < view.height + kDotRadius + 1)
+                dots.push_back({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
         }
-        // Over every triangle: a dot may reach into its neighbours.
-        for (int i = 1; centres && i <= m.NFIB; ++i)
-            if (m.FIB[i].SHAPE == kShapeTriangle)
-                raster.fill_dot(static_cast<int>(std::lround(sx(m.FIB[i].X))),
-                                static_cast<int>(std::lround(sy(m.FIB[i].Y))), 2, kCentreDot);
+        for (const Point& p : dots) raster.fill_dot(p.x, p.y, kDotRadius, kCentreDot);
         const std::optional<Color> edges =
             outlined ? std::optional<Color>(stale_mesh ? colors::kStaleMeshLine : colors::kMeshLine) : std::nullopt;
         raster.draw(
@@ -176,7 +195,7 @@ struct Painter {
         if (flag(kShowFibreMesh)) triangle_polygons();
         if (centres) {
             use(colors::kYellow, 1, PenStyle::Solid, {colors::kYellow, BrushStyle::Solid});
-            for (int i = 1; i <= m.NFIB; ++i) {
+            for (int i = 1; i < first_bar; ++i) {
                 const TFIB& f = m.FIB[i];
                 if (f.SHAPE != kShapeTriangle) continue;
                 const Point p = fibre_to_screen(m, view, f.X, f.Y);
@@ -202,7 +221,7 @@ struct Painter {
     void bar_fibres() {
         if (stale_mesh) use(colors::kStaleMeshLine, 1, PenStyle::Solid, {colors::kStaleFibre, BrushStyle::Solid});
         else use(colors::kBlack, 1, PenStyle::Solid, {colors::kRed, BrushStyle::Solid});
-        for (int i = 1; i <= m.NFIB; ++i) {
+        for (int i = first_bar; i <= m.NFIB; ++i) {
             const TFIB& f = m.FIB[i];
             if (f.SHAPE == kShapeBar) circle(fibre_to_screen(m, view, f.X, f.Y), length_to_pixels(m, f.DB / 2.0));
         }
