@@ -2,11 +2,15 @@
 // million fibres. Repainting the drawing after a zoom or a pan, adding a bar
 // (what the window does after an edit: the undo step, the unsaved-changes
 // test, the mesh's state and the repaint), and the memory the undo history
-// keeps after 50 edits, and the memory in use after meshing coarse again.
+// keeps after 50 edits, the memory in use after meshing coarse again, and
+// how long meshing at that size goes without a word of progress.
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <QImage>
 #include <QPainter>
@@ -114,6 +118,31 @@ void BM_HistoryOfFiftyEdits(benchmark::State& state) {
     state.counters["fibres"] = m.NFIB;
 }
 BENCHMARK(BM_HistoryOfFiftyEdits)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Meshing at 1.5 million fibres: the longest time between two reports of
+// progress (the start and the end included), which a progress bar shows
+// as a standstill.
+void BM_RemeshLongestSilence(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    nuv::Model m;
+    nuv::build_default_rectangle_column(m);
+    nuv::NullMessages quiet;
+    double longest_ms = 0.0;
+    for (auto _ : state) {
+        Clock::time_point last = Clock::now();
+        const auto heard = [&] {
+            const Clock::time_point now = Clock::now();
+            longest_ms = std::max(longest_ms, std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+        };
+        nuv::Progress progress([&](int) { heard(); });
+        nuv::mesh_section(m, "1.03", quiet, &progress);
+        heard();
+    }
+    state.counters["longest_silence_ms"] = longest_ms;
+    state.counters["fibres"] = m.NFIB;
+}
+BENCHMARK(BM_RemeshLongestSilence)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 double megabytes_in_use() {
     malloc_trim(0);

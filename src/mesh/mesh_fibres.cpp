@@ -21,6 +21,7 @@ void GEN_MESH_TRIANGLE(Model& m, Messages& messages, const SweepProgress& progre
     for (int i = 1; i <= n; ++i) d.Vertex[i] = {m.MESH_NODE[i].PX, m.MESH_NODE[i].PY};
     d.tPoints = n + 1;
     d.Mesh();
+    if (progress) progress(n);  // the hull is covered too; the copy below takes a while at a fine mesh
     m.NSHELL = d.HowMany;
     m.SHELL.assign(static_cast<size_t>(m.NSHELL) + 1, TSHELL{});
     for (int j = 1; j <= m.NSHELL; ++j) {
@@ -79,7 +80,13 @@ double FibreKinds::edges_per_query() const {
 
 int fibre_kind_at(const Model& m, const TPOS& q) { return FibreKinds(m).at(q); }
 
-void CHECK_MESH_AREA(Model& m) {
+namespace {
+// A fine mesh takes a second here; a report every so many keeps its
+// progress moving.
+constexpr int kTrianglesPerReport = 1 << 16;
+}  // namespace
+
+void CHECK_MESH_AREA(Model& m, const SweepProgress& progress) {
     const auto material = [&m](int kind) {
         switch (kind) {
             case kCoreConcrete: return m.USE_CONC + 1;
@@ -95,6 +102,7 @@ void CHECK_MESH_AREA(Model& m) {
         s.USED = kind != 0;
         s.MAT = material(kind);
         s.MATTY = kind;
+        if (progress && j % kTrianglesPerReport == 0) progress(j);
     }
 }
 

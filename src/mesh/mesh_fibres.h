@@ -36,8 +36,9 @@ private:
     std::vector<PolygonIndex> core_, steel_, openings_;
 };
 // Material of every triangle from where its centroid lies: cover, then core,
-// then steel; a centroid in an opening drops the triangle.
-void CHECK_MESH_AREA(Model& m);
+// then steel; a centroid in an opening drops the triangle. `progress` hears
+// how many triangles are done, now and then.
+void CHECK_MESH_AREA(Model& m, const SweepProgress& progress = {});
 // Fibres (used triangles, then bars) and control points (the key nodes),
 // moved into the fibre frame.
 void GEN_USER_DEFINE_SECTION(Model& m);

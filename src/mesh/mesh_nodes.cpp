@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/format.h"
 #include "mesh/geometer.h"
@@ -72,6 +73,35 @@ double steel_line_points(const Model& m, double mesh_size) {
 
 long long grid_divisions(double extent, double mesh_size) { return round_half_even(extent / mesh_size) + 2; }
 
+// The grid GEN_MESH_GRID_NODE lays: columns outer, rows inner, so node
+// (i, j) is GRID_NODE[i * ny + j + 1].
+struct GridLayout {
+    int nx, ny;
+    double x0, x1, y0, y1;
+
+    explicit GridLayout(const Model& m)
+        : nx(static_cast<int>(grid_divisions(m.XMAX - m.XMIN, m.MESH_SIZE))),
+          ny(static_cast<int>(grid_divisions(m.YMAX - m.YMIN, m.MESH_SIZE))), x0(m.XMIN), x1(m.XMAX), y0(m.YMIN),
+          y1(m.YMAX) {}
+
+    double x(int i) const { return x0 + i * (x1 - x0) / (nx - 1); }
+    double y(int j) const { return y0 + j * (y1 - y0) / (ny - 1); }
+    int index(int i, int j) const { return i * ny + j + 1; }
+
+    // The first and last of n lines from `from` to `to` that may lie within
+    // `reach` of v, one more each way for rounding; none for a v not finite.
+    static std::pair<int, int> lines_near(double v, double reach, double from, double to, int n) {
+        if (!std::isfinite(v)) return {0, -1};
+        const double step = (to - from) / (n - 1);
+        if (!(step > 0.0)) return {0, n - 1};
+        const double lo = std::floor((v - reach - from) / step) - 1.0, hi = std::ceil((v + reach - from) / step) + 1.0;
+        const double last = n - 1.0;
+        return {static_cast<int>(std::clamp(lo, 0.0, last)), static_cast<int>(std::clamp(hi, 0.0, last))};
+    }
+    std::pair<int, int> columns_near(double v, double reach) const { return lines_near(v, reach, x0, x1, nx); }
+    std::pair<int, int> rows_near(double v, double reach) const { return lines_near(v, reach, y0, y1, ny); }
+};
+
 void append_vertices(const TPOLYSHAPE& p, std::vector<TNODE>& nodes, int& count) {
     for (int i = 0; i < p.NPOINT; ++i) nodes[++count] = {p.PT[i].X, p.PT[i].Y, true};
 }
@@ -96,18 +126,11 @@ double planned_node_count(const Model& m, double mesh_size) {
 }
 
 void GEN_MESH_GRID_NODE(Model& m) {
-    const int nx = static_cast<int>(grid_divisions(m.XMAX - m.XMIN, m.MESH_SIZE));
-    const int ny = static_cast<int>(grid_divisions(m.YMAX - m.YMIN, m.MESH_SIZE));
-    m.NGRIDNODE = nx * ny;
+    const GridLayout grid(m);
+    m.NGRIDNODE = grid.nx * grid.ny;
     m.GRID_NODE.assign(static_cast<size_t>(m.NGRIDNODE) + 1, TNODE{});
-    int count = 0;
-    for (int i = 0; i < nx; ++i)
-        for (int j = 0; j < ny; ++j) {
-            TNODE& n = m.GRID_NODE[++count];
-            n.PX = m.XMIN + i * (m.XMAX - m.XMIN) / (nx - 1);
-            n.PY = m.YMIN + j * (m.YMAX - m.YMIN) / (ny - 1);
-            n.USED = true;
-        }
+    for (int i = 0; i < grid.nx; ++i)
+        for (int j = 0; j < grid.ny; ++j) m.GRID_NODE[grid.index(i, j)] = {grid.x(i), grid.y(j), true};
 }
 
 void GEN_MESH_CONC_LINE_NODE(Model& m) {
@@ -153,20 +176,20 @@ void CHECK_MESH_POINT(Model& m) {
     }
 
     // Every grid node within the clearance of a boundary or vertex node goes;
-    // the buckets only narrow down the candidates for the exact test.
+    // the grid's own layout narrows down the candidates for the exact test.
     const double clearance = kNodeClearance * m.MESH_SIZE;
-    PointHash grid(clearance * 1.001);
-    for (int i = 1; i <= m.NGRIDNODE; ++i)
-        if (m.GRID_NODE[i].USED) grid.add(i, m.GRID_NODE[i].PX, m.GRID_NODE[i].PY);
+    const GridLayout grid(m);
     auto clear_around = [&](const std::vector<TNODE>& nodes, int count) {
         for (int k = 1; k <= count; ++k) {
             const TNODE& p = nodes[k];
-            grid.any_near(p.PX, p.PY, [&](int i) {
-                TNODE& g = m.GRID_NODE[i];
-                const double dx = g.PX - p.PX, dy = g.PY - p.PY;
-                if (std::sqrt(dx * dx + dy * dy) <= clearance) g.USED = false;
-                return false;
-            });
+            const auto [i0, i1] = grid.columns_near(p.PX, clearance);
+            const auto [j0, j1] = grid.rows_near(p.PY, clearance);
+            for (int i = i0; i <= i1; ++i)
+                for (int j = j0; j <= j1; ++j) {
+                    TNODE& g = m.GRID_NODE[grid.index(i, j)];
+                    const double dx = g.PX - p.PX, dy = g.PY - p.PY;
+                    if (std::sqrt(dx * dx + dy * dy) <= clearance) g.USED = false;
+                }
         }
     };
     clear_around(m.KEY_NODE, m.NKEYNODE);
@@ -178,23 +201,31 @@ void GEN_MEHS_MASS_NODE(Model& m) {
     std::vector<TNODE> kept(1);
     kept.reserve(static_cast<size_t>(m.NGRIDNODE) + m.NCONCNODE + m.NSTEELNODE + m.NKEYNODE + 1);
     PointHash seen(2.0 * kDuplicateTolerance);
-    auto merge = [&](const std::vector<TNODE>& nodes, int count) {
+    auto merge = [&](const std::vector<TNODE>& nodes, int count, bool hashed) {
         for (int k = 1; k <= count; ++k) {
             const TNODE& p = nodes[k];
             if (!p.USED) continue;
-            const bool repeat = seen.any_near(p.PX, p.PY, [&](int i) {
+            const bool repeat = hashed && seen.any_near(p.PX, p.PY, [&](int i) {
                 return std::fabs(kept[i].PX - p.PX) < kDuplicateTolerance &&
                        std::fabs(kept[i].PY - p.PY) < kDuplicateTolerance;
             });
             if (repeat) continue;
             kept.push_back(p);
-            seen.add(static_cast<int>(kept.size()) - 1, p.PX, p.PY);
+            if (hashed) seen.add(static_cast<int>(kept.size()) - 1, p.PX, p.PY);
         }
     };
-    merge(m.GRID_NODE, m.NGRIDNODE);
-    merge(m.CONC_NODE, m.NCONCNODE);
-    merge(m.STEEL_NODE, m.NSTEELNODE);
-    merge(m.KEY_NODE, m.NKEYNODE);
+    // Grid lines farther apart than the tolerance hold no repeats, and
+    // CHECK_MESH_POINT cleared the grid nodes near every other node: the
+    // million nodes of a fine grid then need no hashing.
+    const GridLayout grid(m);
+    const double apart = 2.0 * kDuplicateTolerance;
+    const bool grid_distinct = m.NGRIDNODE > 0 && (grid.x1 - grid.x0) / (grid.nx - 1) > apart &&
+                               (grid.y1 - grid.y0) / (grid.ny - 1) > apart &&
+                               kNodeClearance * m.MESH_SIZE > apart;
+    merge(m.GRID_NODE, m.NGRIDNODE, !grid_distinct);
+    merge(m.CONC_NODE, m.NCONCNODE, true);
+    merge(m.STEEL_NODE, m.NSTEELNODE, true);
+    merge(m.KEY_NODE, m.NKEYNODE, true);
     m.NMESHNODE = static_cast<int>(kept.size()) - 1;
     m.MESH_NODE = std::move(kept);
 }

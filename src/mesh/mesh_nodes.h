@@ -33,7 +33,8 @@ void GEN_MESH_KEY_NODE(Model& m);
 // boundary and vertex node.
 void CHECK_MESH_POINT(Model& m);
 // Merges the used nodes (grid, concrete line, steel line, key) in that order,
-// dropping every node that repeats one kept before it.
+// dropping every node that repeats one kept before it. Runs after
+// CHECK_MESH_POINT, which it relies on to have cleared the grid.
 void GEN_MEHS_MASS_NODE(Model& m);
 
 }  // namespace nuv

@@ -103,6 +103,7 @@ void grid_triangles(Model& m, Messages& messages, bool watched, const Reached& r
     else m.NSTEELNODE = 0;
     GEN_MESH_KEY_NODE(m);
     CHECK_MESH_POINT(m);
+    reached(12);
     GEN_MEHS_MASS_NODE(m);
     reached(20);
     // Inserting the nodes takes most of the time: 20 to 80.
@@ -155,9 +156,12 @@ void mesh_checked(Model& m, const std::string& mesh_size_text, double size, Mess
     else grid_triangles(m, messages, progress != nullptr, reached);
     reached(80);
     CALC_TRI_AREA(m);
-    CHECK_MESH_AREA(m);
+    reached(85);
+    const int triangles = m.NSHELL;
+    CHECK_MESH_AREA(m, [&](int done) { reached(85 + static_cast<int>(5LL * done / std::max(triangles, 1))); });
     reached(90);
     GEN_USER_DEFINE_SECTION(m);
+    reached(95);
     GEN_FIB_MAT(m);
     CALC_AREA_RATIO(m);
     stamp_mesh(m, m);
