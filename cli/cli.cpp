@@ -28,7 +28,7 @@ int run_planned(const Command& command, CommandContext& ctx, std::ostream& out, 
     const bool force = std::erase(ctx.args, std::string("--force")) > 0;
     OutputTransaction outputs(OutputRules{force});
     std::ostringstream kept;
-    CommandContext planned{ctx.args, kept, err, ctx.name, {}, ctx.open_pdf};
+    CommandContext planned{ctx.args, kept, err, ctx.name, {}, ctx.open_pdf, ctx.open_picture};
     // A command that returns has written all it means to, even with a
     // status that reports some inputs refused (check-all's rows).
     const int status = command.run(planned);
@@ -47,24 +47,25 @@ int run_planned(const Command& command, CommandContext& ctx, std::ostream& out, 
 }  // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const PdfJobOpener& open_pdf) {
-    return run_cli(commands(), args, out, err, open_pdf);
+            const PdfJobOpener& open_pdf, const PictureSurfaceOpener& open_picture) {
+    return run_cli(commands(), args, out, err, open_pdf, open_picture);
 }
 
 int run_cli(const std::vector<Command>& table, const std::vector<std::string>& args, std::ostream& out,
-            std::ostream& err, const PdfJobOpener& open_pdf) {
+            std::ostream& err, const PdfJobOpener& open_pdf, const PictureSurfaceOpener& open_picture) {
     if (args.size() == 1 && args[0] == "--version") {
         out << "nuvsec " << NUV_VERSION << "\n";
         return kExitOk;
     }
-    if (args.size() == 2 && args[0] == "help") return run_cli(table, {args[1], "--help"}, out, err, open_pdf);
+    if (args.size() == 2 && args[0] == "help")
+        return run_cli(table, {args[1], "--help"}, out, err, open_pdf, open_picture);
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         print_tool_help(table, args.empty() ? err : out);
         return args.empty() ? kExitUsageError : kExitOk;
     }
     for (const auto& command : table) {
         if (command.name != args[0]) continue;
-        CommandContext ctx{{args.begin() + 1, args.end()}, out, err, command.name, {}, open_pdf};
+        CommandContext ctx{{args.begin() + 1, args.end()}, out, err, command.name, {}, open_pdf, open_picture};
         for (const auto& a : ctx.args) {
             if (a == "--help" || a == "-h") {
                 out << command.usage;

@@ -10,6 +10,7 @@
 
 #include "common/user_error.h"
 #include "loads/analysis_results.h"
+#include "platform/picture_surface.h"
 #include "platform/print_job.h"
 
 namespace nuv::cli {
@@ -37,6 +38,7 @@ struct CommandContext {
     std::string name;  // the command's name, for messages
     AnalysisResults results{};  // what the command's runs produced
     PdfJobOpener open_pdf{};
+    PictureSurfaceOpener open_picture{};  // empty: pictures as SVG only
 };
 
 struct Command {
@@ -50,10 +52,10 @@ const std::vector<Command>& commands();
 
 // Runs `nuvsec args...` (args without the program name); returns the exit status.
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const PdfJobOpener& open_pdf = {});
+            const PdfJobOpener& open_pdf = {}, const PictureSurfaceOpener& open_picture = {});
 
 // The same over another command table (tests give commands that fail on purpose).
 int run_cli(const std::vector<Command>& table, const std::vector<std::string>& args, std::ostream& out,
-            std::ostream& err, const PdfJobOpener& open_pdf = {});
+            std::ostream& err, const PdfJobOpener& open_pdf = {}, const PictureSurfaceOpener& open_picture = {});
 
 }  // namespace nuv::cli

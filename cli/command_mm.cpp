@@ -5,6 +5,8 @@
 #include "args.h"
 #include "commands.h"
 #include "json_output.h"
+#include "picture_options.h"
+#include "reports/curve_plots.h"
 #include "section_argument.h"
 
 namespace nuv::cli {
@@ -12,14 +14,17 @@ namespace nuv::cli {
 std::string mm_usage() {
     return std::string("Usage: nuvsec mm SECTION [--axial P] [analysis options] [-o FILE]\n\n"
                        "Meshes the section and prints its Myy-Mzz curve (\"Moment_Myy\", \"Moment_Mzz\")\n"
-                       "at the axial force P in kN, compression positive (default 1000).\n\n") +
-           kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
+                       "at the axial force P in kN, compression positive (default 1000).\n\n"
+                       "  --image F       also draws the curve as the analysis window does (both\n"
+                       "                  moments at one scale) and saves it:\n") +
+           picture_help(kPlotPictureWidth, kPlotPictureHeight) + kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_mm(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
     const std::string axial = take_real_text_option(ctx.args, "--axial").value_or("1000");
+    const PictureOptions picture = take_picture_options(ctx.args, kPlotPictureWidth, kPlotPictureHeight);
     const bool json = take_flag(ctx.args, "--json");
     const std::string section = take_section_argument(ctx.args);
     Model m = load_section_argument(section);
@@ -28,6 +33,8 @@ int run_mm(CommandContext& ctx) {
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.mm = run_mm_analysis_command(m, ws, axial, messages);
     const MmCurve& curve = finite_curve(*ctx.results.mm);
+    if (picture.file)
+        write_picture(ctx, picture, [&](Canvas& c) { GEN_MM_CURVE_IMAGE(c, curve, load_marks(m, {}), m.DESIGN_CODE); });
     const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "point");
     if (json) {
         Json doc = json_document(ctx, section, m, analysis);

@@ -5,6 +5,8 @@
 #include "args.h"
 #include "commands.h"
 #include "json_output.h"
+#include "picture_options.h"
+#include "reports/curve_plots.h"
 #include "section_argument.h"
 
 namespace nuv::cli {
@@ -34,8 +36,10 @@ std::string mphi_usage() {
                        "  --eps E         Max Comp strain (default 0.0035), above 0 and at most 0.1\n"
                        "  --steps N       Num of Steps (default 20)\n"
                        "  --axis x|y      Mxx about X Axis (default) or Myy about Y Axis\n"
-                       "  --sign +|-      Positive (default) or Negative moment\n") +
-           kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
+                       "  --sign +|-      Positive (default) or Negative moment\n"
+                       "  --image F       also draws the curve as the moment-curvature window does and\n"
+                       "                  saves it:\n") +
+           picture_help(kPlotPictureWidth, kPlotPictureHeight) + kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_mphi(CommandContext& ctx) {
@@ -46,6 +50,7 @@ int run_mphi(CommandContext& ctx) {
     const std::string steps = take_int_text_option(ctx.args, "--steps").value_or("20");
     const MPhiAxis axis = axis_choice(take_option(ctx.args, "--axis").value_or("x"));
     const bool negative = negative_choice(take_option(ctx.args, "--sign").value_or("+"));
+    const PictureOptions picture = take_picture_options(ctx.args, kPlotPictureWidth, kPlotPictureHeight);
     const bool json = take_flag(ctx.args, "--json");
     const std::string section = take_section_argument(ctx.args);
     Model m = load_section_argument(section);
@@ -56,6 +61,7 @@ int run_mphi(CommandContext& ctx) {
     check_m_phi_axial_force(m, settings.axial_force);
     ctx.results.m_phi = run_m_phi_analysis(m, ws, settings, messages);
     const MPhiCurve& curve = finite_curve(*ctx.results.m_phi);
+    if (picture.file) write_picture(ctx, picture, [&](Canvas& c) { GEN_M_fai_CURVE_IMAGE(c, curve); });
     const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "step");
     if (json) {
         Json doc = json_document(ctx, section, m, analysis);

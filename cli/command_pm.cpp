@@ -5,6 +5,8 @@
 #include "args.h"
 #include "commands.h"
 #include "json_output.h"
+#include "picture_options.h"
+#include "reports/curve_plots.h"
 #include "section_argument.h"
 
 namespace nuv::cli {
@@ -13,14 +15,16 @@ std::string pm_usage() {
     return std::string("Usage: nuvsec pm SECTION [--angle A] [analysis options] [-o FILE]\n\n"
                        "Meshes the section and prints its P-M curve (\"Axial_Force,\", \"Moment_M,\"):\n"
                        "the Mxx curve, or with --angle the curve of the moment angle A in degrees\n"
-                       "(90 gives the Myy curve).\n\n") +
-           kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
+                       "(90 gives the Myy curve).\n\n"
+                       "  --image F       also draws the curve as the analysis window does and saves it:\n") +
+           picture_help(kPlotPictureWidth, kPlotPictureHeight) + kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_pm(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
     const std::optional<std::string> angle = take_real_text_option(ctx.args, "--angle");
+    const PictureOptions picture = take_picture_options(ctx.args, kPlotPictureWidth, kPlotPictureHeight);
     const bool json = take_flag(ctx.args, "--json");
     const std::string section = take_section_argument(ctx.args);
     Model m = load_section_argument(section);
@@ -30,6 +34,8 @@ int run_pm(CommandContext& ctx) {
     ctx.results.pm = run_pm_analysis_command(m, ws, angle ? PmDirection::kWithAngle : PmDirection::kMxx,
                                              angle.value_or(""), messages);
     const PmCurve& curve = finite_curve(*ctx.results.pm);
+    if (picture.file)
+        write_picture(ctx, picture, [&](Canvas& c) { GEN_PM_CURVE_IMAGE(c, curve, load_marks(m, {}), m.DESIGN_CODE); });
     const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "point");
     if (json) {
         Json doc = json_document(ctx, section, m, analysis);

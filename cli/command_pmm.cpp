@@ -1,12 +1,10 @@
-#include <regex>
-
 #include "analysis/pmm_surface.h"
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
-#include "common/image_file.h"
 #include "json_output.h"
 #include "load_options.h"
+#include "picture_options.h"
 #include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "reports/pmm_picture.h"
@@ -16,10 +14,12 @@ namespace nuv::cli {
 
 namespace {
 
-struct PictureOptions {
-    std::optional<std::string> file;   // --image
+// The window's view panel.
+constexpr int kPanelWidth = 609, kPanelHeight = 521;
+
+struct PmmPictureOptions {
+    PictureOptions picture;
     PmmPictureView view = PmmPictureView::Iso;
-    int width = 609, height = 521;     // the window's view panel
     std::optional<std::string> loads;  // --loads
     UnitSystem units = UnitSystem::NewtonMillimetre;
 };
@@ -32,54 +32,44 @@ PmmPictureView picture_view(const std::string& text) {
     throw UsageError("--view must be xy, xz, yz or iso, not '" + text + "'");
 }
 
-PictureOptions take_picture_options(std::vector<std::string>& args) {
-    PictureOptions p;
-    p.file = take_output_file_option(args, "--image");
+PmmPictureOptions take_pmm_picture_options(std::vector<std::string>& args) {
+    PmmPictureOptions p;
+    p.picture = take_picture_options(args, kPanelWidth, kPanelHeight);
     const std::optional<std::string> view = take_option(args, "--view");
-    const std::optional<std::string> size = take_option(args, "--size");
     p.loads = take_option(args, "--loads");
     const std::optional<std::string> units = take_option(args, "--units");
-    if (!p.file && (view || size || p.loads || units))
-        throw UsageError("--view, --size, --loads and --units need --image");
+    if (!p.picture.file && (view || p.loads || units)) throw UsageError("--view, --loads and --units need --image");
     if (units && !p.loads) throw UsageError("--units needs --loads");
     if (units) p.units = unit_system(*units);
     if (view) p.view = picture_view(*view);
-    if (size) {
-        std::smatch match;
-        if (!std::regex_match(*size, match, std::regex("([0-9]{1,5})x([0-9]{1,5})")))
-            throw UsageError("--size must be WIDTHxHEIGHT in pixels, not '" + *size + "'");
-        p.width = std::stoi(match[1]);
-        p.height = std::stoi(match[2]);
-        if (p.width < 1 || p.height < 1 || p.width > 10000 || p.height > 10000)
-            throw UsageError("--size must be 1 to 10000 pixels each way, not '" + *size + "'");
-    }
     return p;
 }
 
-void write_picture(const PictureOptions& p, const PmmSurface& surface, const Model& m) {
+void write_pmm_picture(const CommandContext& ctx, const PmmPictureOptions& p, const PmmSurface& surface,
+                       const Model& m) {
     PmmScene scene;
     GEN_PMM_NODE(surface, m, scene);
     GEN_PMM_LINE(surface, scene);
     PmmDrawSettings settings;
     settings.show_loads = p.loads.has_value();
     const PmmCamera camera = pmm_picture_camera(p.view, scene, settings);
-    save_image_file(*p.file, render_pmm_picture(scene, camera, settings, p.width, p.height));
+    write_picture(ctx, p.picture, [&](Canvas& canvas) { draw_pmm_picture(canvas, scene, camera, settings); });
 }
 
 }  // namespace
 
 std::string pmm_usage() {
     return std::string("Usage: nuvsec pmm SECTION [analysis options] [-o FILE]\n"
-                       "                  [--image F.png|F.bmp [--view xy|xz|yz|iso] [--size WxH]\n"
+                       "                  [--image F.svg|F.png|F.bmp [--view xy|xz|yz|iso] [--size WxH]\n"
                        "                   [--loads FILE|sample [--units N,mm|kN,m]]]\n\n"
                        "Meshes the section and prints its PMM surface (\"PMM_CURVE_DATA\"): the\n"
-                       "P-M curves at 0, 30, 60, 90, 120 and 150 degrees, each point as P, MX, MY.\n\n"
-                       "  --image F       also draws the surface as the \"Gen PMM Surface\" window does\n"
-                       "                  and saves the picture: PNG when F ends with .png, else a bitmap\n"
-                       "  --view V        looking at the MX-MY plane (xy), the MX-P plane (xz), the\n"
-                       "                  MY-P plane (yz), or obliquely (iso, the default)\n"
-                       "  --size WxH      picture size in pixels (default 609x521)\n"
-                       "  --loads L       load combinations shown as points: a CSV file or \"sample\"\n") +
+                       "P-M curves at 0, 30, 60, 90, 120 and 150 degrees, each point as P, MX, MY.\n\n") +
+           "  --image F       also draws the surface as the \"Gen PMM Surface\" window does,\n"
+           "                  its axes named with their units, and saves it:\n" +
+           picture_help(kPanelWidth, kPanelHeight) +
+           "  --view V        looking at the MX-MY plane (xy), the MX-P plane (xz), the\n"
+           "                  MY-P plane (yz), or obliquely (iso, the default)\n"
+           "  --loads L       load combinations shown as points: a CSV file or \"sample\"\n"
            "  --units U       unit system of the load file: N,mm (default) or kN,m\n" + kJsonHelp +
            kAnalysisOptionsHelp + kSectionHelp;
 }
@@ -87,7 +77,7 @@ std::string pmm_usage() {
 int run_pmm(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
-    const PictureOptions picture = take_picture_options(ctx.args);
+    const PmmPictureOptions picture = take_pmm_picture_options(ctx.args);
     const bool json = take_flag(ctx.args, "--json");
     const std::string section = take_section_argument(ctx.args);
     Model m = load_section_argument(section);
@@ -97,7 +87,7 @@ int run_pmm(CommandContext& ctx) {
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
     ctx.results.pmm = run_pmm_surface(m, ws, messages);
     const PmmSurface& surface = finite_curve(*ctx.results.pmm);
-    if (picture.file) write_picture(picture, surface, m);
+    if (picture.picture.file) write_pmm_picture(ctx, picture, surface, m);
     const std::vector<std::string> unconverged = unconverged_surface_lines(surface);
     if (json) {
         Json doc = json_document(ctx, section, m, analysis);

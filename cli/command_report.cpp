@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 #include "analysis_options.h"
 #include "args.h"
@@ -122,7 +121,7 @@ int run_report(CommandContext& ctx) {
         emit_output(ctx, options, lines_text(lines));
     } else {
         const std::unique_ptr<PrintJob> job = ctx.open_pdf(*options.file);
-        job->set_title(std::filesystem::path(section).stem().string() + " - " + *kind_text + " report");
+        job->set_title(report_title(section, *kind_text));
         switch (kind) {
             case ReportKind::kFigure: print_figure_report(*job, m, *figure); break;
             case ReportKind::kText: print_text_report(*job, *tables); break;

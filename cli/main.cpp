@@ -21,27 +21,22 @@ std::filesystem::path program_folder() {
     return error ? std::filesystem::path() : self.parent_path();
 }
 
-using OpenPdf = nuv::PrintJob* (*)(const char*);
-
-// Loads the PDF module once, the first time a command writes PDF.
-OpenPdf pdf_module_entry() {
-    static const OpenPdf entry = [] {
+// Loads the drawing module once, the first time a command writes PDF
+// pages or pixels, and finds one of its entries.
+void* module_entry(const char* name) {
+    static void* const module = [] {
         const std::filesystem::path folder = program_folder();
         std::string errors;
         for (const std::filesystem::path& file :
              {folder / kPdfModuleFile, folder / ".." / "lib" / "nuvsec" / kPdfModuleFile}) {
-            void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!module) {
-                errors += std::string("\n  ") + dlerror();
-                continue;
-            }
-            if (void* symbol = dlsym(module, kPdfModuleEntry)) return reinterpret_cast<OpenPdf>(symbol);
-            errors += std::string("\n  ") + file.string() + ": no entry " + kPdfModuleEntry;
+            if (void* loaded = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) return loaded;
+            errors += std::string("\n  ") + dlerror();
         }
-        throw nuv::UserError("PDF output needs the module " + std::string(kPdfModuleFile) +
+        throw nuv::UserError("PDF output and PNG or bitmap pictures need the module " + std::string(kPdfModuleFile) +
                              " next to nuvsec, which could not be loaded:" + errors);
     }();
-    return entry;
+    if (void* symbol = dlsym(module, name)) return symbol;
+    throw nuv::UserError(std::string("The module ") + kPdfModuleFile + " has no entry " + name + ".");
 }
 #endif
 
@@ -50,8 +45,16 @@ OpenPdf pdf_module_entry() {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     nuv::cli::PdfJobOpener open_pdf;
+    nuv::PictureSurfaceOpener open_picture;
 #ifdef NUV_PDF_OUTPUT
-    open_pdf = [](const std::string& path) { return std::unique_ptr<nuv::PrintJob>(pdf_module_entry()(path.c_str())); };
+    open_pdf = [](const std::string& path) {
+        const auto open = reinterpret_cast<decltype(&nuvsec_open_pdf_print_job)>(module_entry(kPdfModuleEntry));
+        return std::unique_ptr<nuv::PrintJob>(open(path.c_str()));
+    };
+    open_picture = [](int width, int height) {
+        const auto open = reinterpret_cast<decltype(&nuvsec_open_picture_surface)>(module_entry(kPictureModuleEntry));
+        return std::unique_ptr<nuv::PictureSurface>(open(width, height));
+    };
 #endif
-    return nuv::cli::run_cli(args, std::cout, std::cerr, open_pdf);
+    return nuv::cli::run_cli(args, std::cout, std::cerr, open_pdf, open_picture);
 }

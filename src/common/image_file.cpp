@@ -17,14 +17,17 @@ void put_le(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
 }
 
-bool ends_with_png(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string tail = path.substr(path.size() - 4);
+// `extension` in lower case, with its dot.
+bool has_extension(const std::string& path, const std::string& extension) {
+    if (path.size() < extension.size()) return false;
+    std::string tail = path.substr(path.size() - extension.size());
     std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
-    return tail == ".png";
+    return tail == extension;
 }
 
 }  // namespace
+
+bool names_svg(const std::string& path) { return has_extension(path, ".svg"); }
 
 std::string encode_bmp(const RgbImage& image) {
     const std::uint32_t row = static_cast<std::uint32_t>((image.width * 3 + 3) / 4 * 4);
@@ -74,7 +77,7 @@ std::string encode_png(const RgbImage& image) {
 }
 
 void save_image_file(const std::string& path, const RgbImage& image) {
-    write_file_atomically(path, ends_with_png(path) ? encode_png(image) : encode_bmp(image));
+    write_file_atomically(path, has_extension(path, ".png") ? encode_png(image) : encode_bmp(image));
 }
 
 }  // namespace nuv

@@ -98,6 +98,10 @@ public:
     virtual int height() const = 0;
     // Pixels per inch of the surface (printer pages have 1200).
     virtual int dots_per_inch() const { return 96; }
+    // True for a surface that keeps the shapes drawn on it (a vector
+    // picture), so a drawing made of pixels elsewhere is better given as
+    // shapes; false for one that keeps pixels.
+    virtual bool keeps_shapes() const { return false; }
 };
 
 inline void Canvas::draw_pixels(int left, int top, const RgbImage& picture, std::uint32_t transparent) {

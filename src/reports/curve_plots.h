@@ -14,6 +14,10 @@
 
 namespace nuv {
 
+// The picture of an analysis window that shows the plots.
+inline constexpr int kPlotPictureWidth = 534;
+inline constexpr int kPlotPictureHeight = 439;
+
 // The check boxes "All Load Comb" and "Critical Load Comb".
 struct LoadCombMarks {
     bool all = false;

@@ -17,6 +17,27 @@ double half_range(const std::vector<double>& values) {
     return std::ceil(std::max(std::fabs(*lo), std::fabs(*hi)) / 500.0) * 500.0;
 }
 
+// Both moments at one scale, so a circle stays a circle: the scale that fits
+// the longer range, and the plot area narrowed to the other range, centred
+// in the box. The whole box, and no usable scale, when a range is empty,
+// zero or not finite.
+plot::PlotArea equal_scale_area(const plot::PlotBox& box, double Bx, double By) {
+    const double room = 2.0 * box.margin();
+    const double s = Bx > 0.0 && By > 0.0
+                         ? std::min((box.width - room) / (2.0 * Bx), (box.height - room) / (2.0 * By))
+                         : NAN;
+    if (!std::isfinite(s) || !(s > 0.0)) return {box, -Bx, -By, s, s};
+    const int wide = plot::px(2.0 * Bx * s), high = plot::px(2.0 * By * s);
+    const int left_over = box.width - static_cast<int>(room) - wide;
+    const int top_over = box.height - static_cast<int>(room) - high;
+    plot::PlotBox narrowed = box;
+    narrowed.left += left_over / 2;
+    narrowed.top += top_over / 2;
+    narrowed.width -= left_over;
+    narrowed.height -= top_over;
+    return {narrowed, -Bx, -By, s, s};
+}
+
 void draw_mm_plot(Canvas& canvas, const plot::PlotBox& box, const MmCurve& curve, const LoadMarks& loads,
                   int DESIGN_CODE) {
     using namespace plot;
@@ -26,16 +47,13 @@ void draw_mm_plot(Canvas& canvas, const plot::PlotBox& box, const MmCurve& curve
     std::vector<CurvePoint> points;
     for (size_t i = 0; i < std::min(MM_MX.size(), MM_MY.size()); ++i) points.push_back({MM_MX[i], MM_MY[i]});
 
-    begin_plot(canvas, box, "");
-    const double W = box.width, H = box.height;
-    plot_title(canvas, box, curve_title("Myy-Mzz Curve", DESIGN_CODE));
-    text_below_area(canvas, box, 0, "Moment Myy[kNm]");
-    text_above_right(canvas, box, "Axial Load = " + format_fixed(axial_force, 2) + " kN");
-    vertical_title(canvas, box, 20, "Moment Mzz[kNm]");
-
     const double Bx = half_range(MM_MX), By = half_range(MM_MY);
-    const double room = 2.0 * box.margin();
-    const PlotArea area{box, -Bx, -By, (W - room) / (2.0 * Bx), (H - room) / (2.0 * By)};
+    const PlotArea area = equal_scale_area(box, Bx, By);
+    begin_plot(canvas, box, "");
+    plot_title(canvas, box, curve_title("Myy-Mzz Curve", DESIGN_CODE));
+    text_below_area(canvas, area.box, 0, "Moment Myy[kNm]");
+    text_above_right(canvas, area.box, "Axial Load = " + format_fixed(axial_force, 2) + " kN");
+    vertical_title(canvas, area.box, 20, "Moment Mzz[kNm]");
     if (!area.usable() || !all_finite(points)) {
         draw_no_curve(canvas, box);
         return;

@@ -8,16 +8,9 @@ namespace nuv {
 
 namespace {
 
-using Factors = std::array<double, 3>;
-
-Factors axis_factors(const PmmScene& sc, const PmmDrawSettings& s) {
-    if (s.auto_scale) return {sc.AUTO_SCALE_X, sc.AUTO_SCALE_Y, sc.AUTO_SCALE_Z};
-    return {s.USER_SCALE_X, s.USER_SCALE_Y, s.USER_SCALE_Z};
-}
-
 // The farthest drawn point from the origin at an overall factor of 1,
 // ignoring points that cannot be drawn.
-double scene_radius(const PmmScene& sc, const Factors& f, bool with_loads) {
+double scene_radius(const PmmScene& sc, const PmmAxisFactors& f, bool with_loads) {
     double r = 0.0;
     auto widen = [&](const pmm::TPMMNODE& p) {
         const double d = std::hypot(f[0] * p.X, f[1] * p.Y, f[2] * p.Z);
@@ -32,7 +25,7 @@ double scene_radius(const PmmScene& sc, const Factors& f, bool with_loads) {
 
 class ScaledVertices {
 public:
-    ScaledVertices(Gl11& gl, const Factors& f, double scale) : gl_(gl), f_(f), scale_(scale) {}
+    ScaledVertices(Gl11& gl, const PmmAxisFactors& f, double scale) : gl_(gl), f_(f), scale_(scale) {}
     void operator()(const pmm::TPMMNODE& p) const {
         gl_.vertex3f(static_cast<float>(scale_ * f_[0] * p.X), static_cast<float>(scale_ * f_[1] * p.Y),
                      static_cast<float>(scale_ * f_[2] * p.Z));
@@ -40,11 +33,16 @@ public:
 
 private:
     Gl11& gl_;
-    Factors f_;
+    PmmAxisFactors f_;
     double scale_;
 };
 
 }  // namespace
+
+PmmAxisFactors pmm_axis_factors(const PmmScene& sc, const PmmDrawSettings& s) {
+    if (s.auto_scale) return {sc.AUTO_SCALE_X, sc.AUTO_SCALE_Y, sc.AUTO_SCALE_Z};
+    return {s.USER_SCALE_X, s.USER_SCALE_Y, s.USER_SCALE_Z};
+}
 
 void INIT_PMM_SCENE(Gl11& gl) {
     gl.clear_color(1.0f, 1.0f, 1.0f, 1.0f);
@@ -55,7 +53,7 @@ void INIT_PMM_SCENE(Gl11& gl) {
 }
 
 void DRAW_PMM_SCENE(Gl11& gl, const PmmScene& sc, PmmCamera& camera, const PmmDrawSettings& settings) {
-    const Factors f = axis_factors(sc, settings);
+    const PmmAxisFactors f = pmm_axis_factors(sc, settings);
     const double scale = camera.VIEW_SCALE3D;
     const double h = 0.5 * scale;
     const double reach = std::max(scale * scene_radius(sc, f, settings.show_loads), h * std::sqrt(2.0));
@@ -114,7 +112,7 @@ void DRAW_PMM_SCENE(Gl11& gl, const PmmScene& sc, PmmCamera& camera, const PmmDr
 }
 
 double fitting_view_scale(const PmmScene& scene, const PmmDrawSettings& settings) {
-    const double r = scene_radius(scene, axis_factors(scene, settings), settings.show_loads);
+    const double r = scene_radius(scene, pmm_axis_factors(scene, settings), settings.show_loads);
     return r > 0.0 ? 0.9 / r : 1.0;
 }
 

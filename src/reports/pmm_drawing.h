@@ -2,6 +2,8 @@
 // The PMM scene drawn on the immediate-mode 3-D interface: the set-up of the
 // view, and the drawing every view change repeats.
 
+#include <array>
+
 #include "platform/gl11.h"
 #include "reports/pmm_scene.h"
 #include "view/pmm_camera.h"
@@ -14,6 +16,11 @@ struct PmmDrawSettings {
     bool auto_scale = true;   // "Auto Scale 3 Dimension": else the entered factors apply
     bool show_loads = true;   // "PMM Load Comb": the load points
 };
+
+// The factors of the three axes (X, Y, Z) every drawn coordinate is
+// multiplied by, with VIEW_SCALE3D: the automatic ones or the entered ones.
+using PmmAxisFactors = std::array<double, 3>;
+PmmAxisFactors pmm_axis_factors(const PmmScene& scene, const PmmDrawSettings& settings);
 
 // White background, smooth shading, depth test GL_LESS.
 void INIT_PMM_SCENE(Gl11& gl);

@@ -1,5 +1,7 @@
 #include "reports/pmm_picture.h"
 
+#include "reports/pmm_axis_labels.h"
+#include "view/canvas_gl11.h"
 #include "view/software_gl11.h"
 
 namespace nuv {
@@ -32,6 +34,21 @@ RgbImage render_pmm_picture(const PmmScene& scene, PmmCamera camera, const PmmDr
     INIT_PMM_SCENE(gl);
     DRAW_PMM_SCENE(gl, scene, camera, settings);
     return gl.image();
+}
+
+void draw_pmm_picture(Canvas& canvas, const PmmScene& scene, const PmmCamera& camera,
+                      const PmmDrawSettings& settings) {
+    if (canvas.keeps_shapes()) {
+        CanvasGl11 gl(canvas);
+        PmmCamera drawn = camera;
+        INIT_PMM_SCENE(gl);
+        DRAW_PMM_SCENE(gl, scene, drawn, settings);
+    } else {
+        constexpr std::uint32_t kNoPixelIsTransparent = 0xFF000000;
+        canvas.draw_pixels(0, 0, render_pmm_picture(scene, camera, settings, canvas.width(), canvas.height()),
+                           kNoPixelIsTransparent);
+    }
+    draw_pmm_axis_labels(canvas, scene, camera, settings);
 }
 
 }  // namespace nuv

@@ -3,6 +3,7 @@
 // software renderer, the same drawing the window shows.
 
 #include "common/rgb_image.h"
+#include "platform/canvas.h"
 #include "reports/pmm_drawing.h"
 
 namespace nuv {
@@ -16,5 +17,10 @@ PmmCamera pmm_picture_camera(PmmPictureView view, const PmmScene& scene, const P
 
 RgbImage render_pmm_picture(const PmmScene& scene, PmmCamera camera, const PmmDrawSettings& settings, int width,
                             int height);
+
+// The picture on a whole canvas with its axes named: as lines and points on
+// a canvas that keeps shapes, else as the pixels of render_pmm_picture.
+void draw_pmm_picture(Canvas& canvas, const PmmScene& scene, const PmmCamera& camera,
+                      const PmmDrawSettings& settings);
 
 }  // namespace nuv

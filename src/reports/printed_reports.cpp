@@ -1,6 +1,7 @@
 #include "reports/printed_reports.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "analysis/load_fraction.h"
 #include "common/parse.h"
@@ -12,6 +13,10 @@
 #include "reports/text_block.h"
 
 namespace nuv {
+
+std::string report_title(const std::string& section_file, const std::string& kind) {
+    return std::filesystem::path(section_file).stem().string() + " - " + kind + " report";
+}
 
 namespace {
 

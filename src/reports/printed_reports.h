@@ -18,6 +18,10 @@
 
 namespace nuv {
 
+// A printed document's title: the section's name (its file's name without
+// folder and extension) and the kind of report, "col - figure report".
+std::string report_title(const std::string& section_file, const std::string& kind);
+
 // The analysis window's boxes as typed: "Moment Angle", "Axial Force (kN)"
 // and the load-combination check boxes.
 struct ReportInputs {

@@ -13,6 +13,7 @@
 #include "common/parse.h"
 #include "commands/analysis_inputs.h"
 #include "model/properties.h"
+#include "reports/printed_reports.h"
 #include "reports/printed_section.h"
 #include "reports/section_texts.h"
 #include "reports/convergence_notes.h"
@@ -44,6 +45,7 @@ AnalysisWindow::AnalysisWindow(const WindowContext& context, QWidget* owner)
       results_(context.results),
       dialogs_(context.dialogs),
       printer_(context.printer),
+      section_file_(context.section_file),
       current_mesh_(context.current_mesh) {
     setObjectName(names::kAnalysisWindow);
     setWindowTitle("P-M/Myy-Mzz Curve Analysis");
@@ -89,6 +91,7 @@ AnalysisWindow::AnalysisWindow(const WindowContext& context, QWidget* owner)
 
     picture_ = new PlotPicture;
     picture_->setObjectName("Picture");
+    picture_->offer_saving(dialogs_, messages_);
 
     auto* checking = new QGroupBox("Load Checking");
     checking->setObjectName("LoadChecking");
@@ -191,7 +194,8 @@ void AnalysisWindow::print_figure_report() {
         current_mesh_(messages_);
         const FigureReport report = prepare_figure_report(model_, ws_, report_inputs(), messages_, results_);
         show_text(report.data_sheet);
-        print_report(dialogs_, printer_, [&](PrintJob& job) { nuv::print_figure_report(job, model_, report); });
+        print_report(dialogs_, printer_, report_title(section_file_(), "figure"),
+                     [&](PrintJob& job) { nuv::print_figure_report(job, model_, report); });
     });
 }
 
@@ -199,7 +203,8 @@ void AnalysisWindow::print_text_report() {
     run_guarded_command(dialogs_, messages_, [this] {
         current_mesh_(messages_);
         const TextReport report = prepare_text_report(model_, ws_, report_inputs(), messages_, results_);
-        print_report(dialogs_, printer_, [&](PrintJob& job) { nuv::print_text_report(job, report); });
+        print_report(dialogs_, printer_, report_title(section_file_(), "text"),
+                     [&](PrintJob& job) { nuv::print_text_report(job, report); });
     });
 }
 
@@ -207,7 +212,8 @@ void AnalysisWindow::print_section_data() {
     run_guarded_command(dialogs_, messages_, [this] {
         current_mesh_(messages_);
         show_text(GEN_SECTION_SUMMARY(model_));
-        print_report(dialogs_, printer_, [this](PrintJob& job) { print_section_summary(job, ANALYSIS_LINES_); });
+        print_report(dialogs_, printer_, report_title(section_file_(), "section"),
+                     [this](PrintJob& job) { print_section_summary(job, ANALYSIS_LINES_); });
     });
 }
 

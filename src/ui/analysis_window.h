@@ -64,6 +64,7 @@ private:
     AnalysisResults& results_;
     UserDialogs& dialogs_;
     const PrinterSetting& printer_;
+    std::function<std::string()> section_file_;
     DeferredMessages messages_;
     std::function<void(Messages&)> current_mesh_;
     AnalysisWorkingSet ws_;

@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/painter_canvas.h"
+#include "ui/qt_rgb_image.h"
+
 namespace nuv {
 
 GlPanel::GlPanel(int width, int height, QWidget* parent) : QWidget(parent), gl_(width, height) {
@@ -10,11 +13,11 @@ GlPanel::GlPanel(int width, int height, QWidget* parent) : QWidget(parent), gl_(
 }
 
 QImage GlPanel::picture() const {
-    const RgbImage& image = gl_.image();
-    QImage out(image.width, image.height, QImage::Format_RGB32);
-    for (int y = 0; y < image.height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < image.width; ++x) row[x] = 0xFF000000u | image.at(x, y);
+    QImage out = to_qimage(gl_.image());
+    if (overlay_) {
+        QPainter painter(&out);
+        PainterCanvas canvas(painter, out.width(), out.height());
+        overlay_(canvas);
     }
     return out;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The panel of the 3-D view: a fixed-size widget showing the picture its
-// software Gl11 last swapped, and passing pointer presses, moves and
-// releases on to its owner. The wheel is left to the window.
+// software Gl11 last swapped with a drawing over it (the axes' names), and
+// passing pointer presses, moves and releases on to its owner. The wheel is
+// left to the window.
 
 #include <QWidget>
 #include <functional>
 
+#include "platform/canvas.h"
 #include "view/software_gl11.h"
 
 namespace nuv {
@@ -16,7 +18,9 @@ public:
     GlPanel(int width, int height, QWidget* parent = nullptr);
 
     SoftwareGl11& gl() { return gl_; }
-    // The picture shown, as a Qt image.
+    // Drawn over the 3-D picture from the next painting on.
+    void set_overlay(std::function<void(Canvas&)> overlay) { overlay_ = std::move(overlay); }
+    // The picture shown, overlay included, as a Qt image.
     QImage picture() const;
 
 signals:
@@ -32,6 +36,7 @@ protected:
 
 private:
     SoftwareGl11 gl_;
+    std::function<void(Canvas&)> overlay_;
 };
 
 }  // namespace nuv

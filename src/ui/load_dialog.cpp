@@ -21,6 +21,7 @@
 #include "commands/analysis_inputs.h"
 #include "loads/member_check.h"
 #include "loads/sample_load_file.h"
+#include "reports/printed_reports.h"
 #include "reports/convergence_notes.h"
 #include "reports/load_report.h"
 #include "reports/result_tables.h"
@@ -56,6 +57,7 @@ LoadDialog::LoadDialog(const WindowContext& context, QWidget* owner)
       results_(context.results),
       dialogs_(context.dialogs),
       printer_(context.printer),
+      section_file_(context.section_file),
       record_(context.record),
       current_mesh_(context.current_mesh) {
     setObjectName(names::kLoadWindow);
@@ -213,7 +215,8 @@ void LoadDialog::check_member() {
 void LoadDialog::print_force_report() {
     run_guarded_command(dialogs_, messages_, [this] {
         const TextLines FORCE_LINES = force_report_lines(model_);
-        print_report(dialogs_, printer_, [&](PrintJob& job) { PRINT_OUT_REPORT(job, FORCE_LINES); });
+        print_report(dialogs_, printer_, report_title(section_file_(), "loads"),
+                     [&](PrintJob& job) { PRINT_OUT_REPORT(job, FORCE_LINES); });
     });
 }
 

@@ -51,6 +51,7 @@ private:
     AnalysisResults& results_;
     UserDialogs& dialogs_;
     const PrinterSetting& printer_;
+    std::function<std::string()> section_file_;
     std::function<void(const std::string&)> record_;
     DeferredMessages messages_;
     std::function<void(Messages&)> current_mesh_;

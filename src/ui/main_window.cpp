@@ -136,14 +136,15 @@ MainWindow::MainWindow(UserDialogs* dialogs, CadAutomation* cad, const SessionPl
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     const auto record = [this](const std::string& label) { record_step(QString::fromStdString(label)); };
-    windows_ = std::make_unique<SecondaryWindows>(this, WindowContext{model_, results_, dialogs_, printer_, [this] {
-                                                      fit_view();
-                                                      redraw();
-                                                  },
-                                                                                        [this] { redraw(); }, record,
-                                                                                        [this](Messages& messages) {
-                                                                                            mesh_current(messages);
-                                                                                        }});
+    const auto section_file = [this] { return saved_.display_name(); };
+    const auto section_changed = [this] {
+        fit_view();
+        redraw();
+    };
+    const auto mesh = [this](Messages& messages) { mesh_current(messages); };
+    windows_ = std::make_unique<SecondaryWindows>(
+        this, WindowContext{model_, results_, dialogs_, printer_, section_file, section_changed, [this] { redraw(); },
+                            record, mesh});
     qApp->installEventFilter(this);
     start_session();
     redraw();

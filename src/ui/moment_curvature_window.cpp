@@ -73,6 +73,7 @@ MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidg
 
     picture_ = new PlotPicture;
     picture_->setObjectName("Picture");
+    picture_->offer_saving(dialogs_, messages_);
     auto* right = new QVBoxLayout;
     right->addWidget(picture_);
     right->addStretch(1);

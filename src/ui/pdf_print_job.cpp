@@ -1,9 +1,6 @@
 #include "ui/pdf_print_job.h"
 
-#include <cstdio>
-
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -12,28 +9,12 @@
 #include "common/program_name.h"
 
 #include "common/text_file.h"
+#include "ui/offscreen_application.h"
 #include "ui/painter_canvas.h"
 
 namespace nuv {
 
 namespace {
-
-// Qt's notes about the environment (no runtime folder and the like) are not
-// the command line's business; real failures still reach the error stream.
-void quiet_handler(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
-}
-
-// QPdfWriter needs a Gui application for its fonts; the command line has
-// none and no display, so it gets one on the offscreen platform.
-void ensure_gui_application() {
-    if (QCoreApplication::instance() != nullptr) return;
-    qInstallMessageHandler(quiet_handler);
-    static int argc = 3;
-    static char program[] = "nuvsec", option[] = "-platform", platform[] = "offscreen";
-    static char* argv[] = {program, option, platform, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 class PdfPrintJob : public PrintJob {
 public:

@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include "ui/painter_canvas.h"
+#include "ui/picture_saving.h"
+#include "ui/window_command.h"
 
 namespace nuv {
 
@@ -10,6 +12,11 @@ PlotPicture::PlotPicture(QWidget* parent) : QLabel(parent), image_(kWidth, kHeig
     image_.fill(Qt::white);
     setFixedSize(kWidth, kHeight);
     setPixmap(QPixmap::fromImage(image_));
+    save_ = new QAction("Save Image...", this);
+    save_->setObjectName("SavePicture");
+    save_->setEnabled(false);
+    addAction(save_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void PlotPicture::draw(std::function<void(Canvas&)> drawing) {
@@ -20,10 +27,20 @@ void PlotPicture::draw(std::function<void(Canvas&)> drawing) {
         drawing_(canvas);
     }
     setPixmap(QPixmap::fromImage(image_));
+    save_->setEnabled(true);
 }
 
 void PlotPicture::redraw_on(Canvas& canvas) const {
     if (drawing_) drawing_(canvas);
+}
+
+void PlotPicture::offer_saving(UserDialogs& dialogs, DeferredMessages& messages) {
+    connect(save_, &QAction::triggered, this, [this, &dialogs, &messages] {
+        run_guarded_command(dialogs, messages, [this, &dialogs] {
+            if (const std::optional<std::string> name = dialogs.save_file_name_as(kPictureFilter, "Picture.png"))
+                save_shown_picture(*name, image_, drawing_);
+        });
+    });
 }
 
 }  // namespace nuv

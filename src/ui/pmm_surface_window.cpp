@@ -8,13 +8,15 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "common/image_file.h"
 #include "common/parse.h"
 #include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
+#include "reports/pmm_axis_labels.h"
+#include "reports/pmm_picture.h"
 #include "ui/form_parts.h"
 #include "ui/gl_panel.h"
 #include "ui/object_names.h"
+#include "ui/picture_saving.h"
 #include "ui/text_output.h"
 #include "ui/window_command.h"
 
@@ -109,6 +111,7 @@ PmmSurfaceWindow::PmmSurfaceWindow(const WindowContext& context, QWidget* owner)
     layout->addLayout(right, 1);
 
     INIT_PMM_SCENE(panel_->gl());
+    panel_->set_overlay([this](Canvas& canvas) { draw_pmm_axis_labels(canvas, scene_, camera_, settings_); });
 
     auto guarded = [this](void (PmmSurfaceWindow::*command)()) {
         return [this, command] { run_guarded_command(dialogs_, messages_, [this, command] { (this->*command)(); }); };
@@ -190,9 +193,9 @@ void PmmSurfaceWindow::save_text() {
 }
 
 void PmmSurfaceWindow::save_image() {
-    if (const std::optional<std::string> name =
-            dialogs_.save_file_name_as("Bitmap Picture|*.bmp|PNG Picture|*.png", "Gant.bmp"))
-        save_image_file(*name, panel_->gl().image());
+    if (const std::optional<std::string> name = dialogs_.save_file_name_as(kPictureFilter, "Gant.bmp"))
+        save_shown_picture(*name, panel_->picture(),
+                           [&](Canvas& canvas) { draw_pmm_picture(canvas, scene_, camera_, settings_); });
 }
 
 void PmmSurfaceWindow::view_button(PmmViewButton button) {

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <memory>
 
+#include "common/program_name.h"
 #include "common/user_error.h"
 #include "ui/painter_canvas.h"
 
@@ -17,8 +18,10 @@ namespace {
 // coordinates start at the printable page's corner.
 class PrinterPrintJob : public PrintJob {
 public:
-    explicit PrinterPrintJob(const PrinterSetting& setting) : printer_(QPrinter::HighResolution) {
+    PrinterPrintJob(const PrinterSetting& setting, const std::string& title) : printer_(QPrinter::HighResolution) {
         printer_.setPrinterName(QString::fromStdString(setting.printer_name));
+        printer_.setDocName(QString::fromStdString(title));
+        printer_.setCreator(QString::fromStdString(program_creator()));
         printer_.setResolution(setting.resolution);
         printer_.setPageSize(QPageSize(QPageSize::A4));
         printer_.setPageOrientation(QPageLayout::Landscape);
@@ -53,15 +56,17 @@ int device_resolution(const PrinterSetting& setting) {
     return printer.resolution();
 }
 
-bool print_report(UserDialogs& dialogs, const PrinterSetting& printer, const std::function<void(PrintJob&)>& draw) {
+bool print_report(UserDialogs& dialogs, const PrinterSetting& printer, const std::string& title,
+                  const std::function<void(PrintJob&)>& draw) {
     if (!printer.printer_name.empty()) {
-        PrinterPrintJob job(printer);
+        PrinterPrintJob job(printer, title);
         draw(job);
         return true;
     }
     const std::optional<std::string> path = dialogs.save_file_name(kPdfFilter);
     if (!path) return false;
     const std::unique_ptr<PrintJob> job = open_pdf_print_job(*path, printer.resolution);
+    job->set_title(title);
     draw(*job);
     return true;
 }

@@ -26,7 +26,9 @@ inline constexpr const char* kPdfFilter = "PDF File|*.pdf";
 
 // Draws the report on the chosen printer, or asks where to save the PDF and
 // draws it there (the file is written whole when `draw` finished the job).
+// The document is named `title` (the PDF's title, the printer's job name).
 // False when cancelled; a printer that cannot be opened throws UserError.
-bool print_report(UserDialogs& dialogs, const PrinterSetting& printer, const std::function<void(PrintJob&)>& draw);
+bool print_report(UserDialogs& dialogs, const PrinterSetting& printer, const std::string& title,
+                  const std::function<void(PrintJob&)>& draw);
 
 }  // namespace nuv

@@ -20,6 +20,9 @@ struct WindowContext {
     AnalysisResults& results;
     UserDialogs& dialogs;
     PrinterSetting& printer;
+    // The file the section belongs to, or "Untitled": printed reports are
+    // named after it.
+    std::function<std::string()> section_file;
     std::function<void()> section_changed;  // fits the view and redraws
     std::function<void()> redraw;           // repaints, keeping the view
     // What a command changed in the section, if anything, becomes an undo

@@ -67,11 +67,9 @@ void fragment(Target& t, int i, int j, double z, const std::array<double, 3>& co
 // The first of `count` pixels centred on c.
 int span_start(double c, int count) { return static_cast<int>(std::floor(c - (count - 1) / 2.0)); }
 
-// Sizes are rounded to whole pixels and limited as the library limits them.
-constexpr float kLargestSize = 64.0f;
-int whole_pixels(float size) { return std::max(1, static_cast<int>(std::lround(std::min(size, kLargestSize)))); }
-
 }  // namespace
+
+int whole_pixels(float size) { return std::max(1, static_cast<int>(std::lround(std::min(size, kLargestSize)))); }
 
 void draw_point(Target& target, const Vertex& v, float size) {
     if (!finite(v) || !inside_volume(v)) return;

@@ -22,6 +22,11 @@ struct Target {
     bool depth_test = false;
 };
 
+// Point sizes and line widths are whole pixels, limited as the library
+// limits them.
+inline constexpr float kLargestSize = 64.0f;
+int whole_pixels(float size);
+
 // A square of `size` pixels, dropped when the vertex lies outside.
 void draw_point(Target& target, const Vertex& v, float size);
 // `width` pixels across the minor axis of the line.

@@ -2,25 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace nuv {
 
-namespace {
-
-using Matrix = std::array<double, 16>;
-
-Matrix identity() {
-    Matrix m{};
-    m[0] = m[5] = m[10] = m[15] = 1.0;
-    return m;
-}
-
-}  // namespace
-
 SoftwareGl11::SoftwareGl11(int width, int height)
-    : back_(width, height, 0), front_(width, height), depth_(static_cast<std::size_t>(width) * height, 1.0f),
-      model_view_(identity()), projection_(identity()) {}
+    : back_(width, height, 0), front_(width, height), depth_(static_cast<std::size_t>(width) * height, 1.0f) {}
 
 void SoftwareGl11::clear_color(float r, float g, float b, float a) {
     rules_.outside("clear colour");
@@ -53,69 +39,6 @@ void SoftwareGl11::clear(bool color, bool depth) {
     if (depth) std::fill(depth_.begin(), depth_.end(), clear_depth_);
 }
 
-void SoftwareGl11::matrix_mode(MatrixMode mode) {
-    rules_.outside("matrix mode");
-    mode_ = mode;
-}
-
-void SoftwareGl11::load_identity() {
-    rules_.outside("load identity");
-    current() = identity();
-}
-
-void SoftwareGl11::multiply(const Matrix& m) {
-    const Matrix a = current();
-    Matrix& r = current();
-    for (int col = 0; col < 4; ++col)
-        for (int row = 0; row < 4; ++row) {
-            double s = 0.0;
-            for (int k = 0; k < 4; ++k) s += a[k * 4 + row] * m[col * 4 + k];
-            r[col * 4 + row] = s;
-        }
-}
-
-void SoftwareGl11::ortho(double l, double r, double b, double t, double n, double f) {
-    rules_.outside("ortho");
-    Gl11Rules::check_ortho(l, r, b, t, n, f);
-    Matrix m = identity();
-    m[0] = 2.0 / (r - l);
-    m[5] = 2.0 / (t - b);
-    m[10] = -2.0 / (f - n);
-    m[12] = -(r + l) / (r - l);
-    m[13] = -(t + b) / (t - b);
-    m[14] = -(f + n) / (f - n);
-    multiply(m);
-}
-
-void SoftwareGl11::translate(float x, float y, float z) {
-    rules_.outside("translate");
-    Matrix m = identity();
-    m[12] = x;
-    m[13] = y;
-    m[14] = z;
-    multiply(m);
-}
-
-void SoftwareGl11::rotate(float degrees, float x, float y, float z) {
-    rules_.outside("rotate");
-    const double len = std::sqrt(double(x) * x + double(y) * y + double(z) * z);
-    if (len == 0.0) return;
-    const double ux = x / len, uy = y / len, uz = z / len;
-    const double a = degrees * std::numbers::pi / 180.0;
-    const double c = std::cos(a), s = std::sin(a), t = 1.0 - c;
-    Matrix m = identity();
-    m[0] = t * ux * ux + c;
-    m[1] = t * ux * uy + s * uz;
-    m[2] = t * ux * uz - s * uy;
-    m[4] = t * ux * uy - s * uz;
-    m[5] = t * uy * uy + c;
-    m[6] = t * uy * uz + s * ux;
-    m[8] = t * ux * uz + s * uy;
-    m[9] = t * uy * uz - s * ux;
-    m[10] = t * uz * uz + c;
-    multiply(m);
-}
-
 void SoftwareGl11::color3f(float r, float g, float b) { color_ = {r, g, b}; }
 
 void SoftwareGl11::color3ub(unsigned char r, unsigned char g, unsigned char b) {
@@ -134,14 +57,7 @@ void SoftwareGl11::end() {
 
 void SoftwareGl11::vertex3f(float x, float y, float z) {
     rules_.inside("vertex");
-    const std::array<double, 4> object{x, y, z, 1.0};
-    auto apply = [](const Matrix& m, const std::array<double, 4>& v) {
-        std::array<double, 4> out{};
-        for (int row = 0; row < 4; ++row)
-            for (int k = 0; k < 4; ++k) out[row] += m[k * 4 + row] * v[k];
-        return out;
-    };
-    pending_.push_back({apply(projection_, apply(model_view_, object)), color_});
+    pending_.push_back({to_clip(x, y, z), color_});
     raster::Target t = target();
     switch (rules_.primitive()) {
         case Primitive::Points:
@@ -159,18 +75,6 @@ void SoftwareGl11::vertex3f(float x, float y, float z) {
             pending_.clear();
             break;
     }
-}
-
-void SoftwareGl11::line_width(float width) {
-    rules_.outside("line width");
-    Gl11Rules::check_size("line width", width);
-    line_width_ = width;
-}
-
-void SoftwareGl11::point_size(float size) {
-    rules_.outside("point size");
-    Gl11Rules::check_size("point size", size);
-    point_size_ = size;
 }
 
 void SoftwareGl11::swap_buffers() {

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "common/rgb_image.h"
-#include "platform/gl11.h"
-#include "platform/gl11_rules.h"
 #include "view/gl_raster.h"
+#include "view/transforming_gl11.h"
 
 namespace nuv {
 
-class SoftwareGl11 : public Gl11 {
+class SoftwareGl11 : public TransformingGl11 {
 public:
     SoftwareGl11(int width, int height);
 
@@ -27,37 +26,22 @@ public:
     void depth_test_less() override;
     void perspective_hint_nicest() override;
     void clear(bool color, bool depth) override;
-    void matrix_mode(MatrixMode mode) override;
-    void load_identity() override;
-    void ortho(double left, double right, double bottom, double top, double near, double far) override;
-    void translate(float x, float y, float z) override;
-    void rotate(float degrees, float x, float y, float z) override;
     void color3f(float r, float g, float b) override;
     void color3ub(unsigned char r, unsigned char g, unsigned char b) override;
     void begin(Primitive primitive) override;
     void end() override;
     void vertex3f(float x, float y, float z) override;
-    void line_width(float width) override;
-    void point_size(float size) override;
     void swap_buffers() override;
 
 private:
-    using Matrix = std::array<double, 16>;  // column by column, as the library keeps it
-
-    Matrix& current() { return mode_ == MatrixMode::ModelView ? model_view_ : projection_; }
-    void multiply(const Matrix& m);
     raster::Target target() { return {back_, depth_, depth_test_}; }
 
-    Gl11Rules rules_;
     RgbImage back_, front_;
     std::vector<float> depth_;
     std::array<double, 4> clear_color_{0, 0, 0, 0};
     float clear_depth_ = 1.0f;
     bool depth_test_ = false;
-    MatrixMode mode_ = MatrixMode::ModelView;
-    Matrix model_view_{}, projection_{};
     std::array<double, 3> color_{1, 1, 1};
-    float line_width_ = 1.0f, point_size_ = 1.0f;
     std::vector<raster::Vertex> pending_;  // vertices of the primitive being assembled
 };
 

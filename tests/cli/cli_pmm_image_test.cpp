@@ -9,6 +9,8 @@
 #include "common/image_decoders.h"
 #include "load_options.h"
 #include "loads/member_check.h"
+#include "platform/recording_canvas.h"
+#include "reports/pmm_axis_labels.h"
 #include "reports/pmm_picture.h"
 #include "section_argument.h"
 
@@ -47,19 +49,41 @@ struct DefaultColumn {
 
 TEST(CliPmmImageTest, DefaultColumnSurfaceWithTheSampleLoads) {
     const ScratchDir dir;
-    const CliResult r = run_in_process(
+    const CliResult r = run_binary(
         {"pmm", "default", "--image", dir.file("xy.bmp"), "--view", "xy", "--size", "401x301", "--loads", "sample"});
     ASSERT_EQ(r.status, cli::kExitOk) << r.err;
     EXPECT_EQ(r.out.rfind("PMM_CURVE_DATA\n", 0), 0u);
-    const RgbImage picture = decode_bmp(read_bytes(dir.file("xy.bmp")));
-    ASSERT_EQ(picture.width, 401);
-    ASSERT_EQ(picture.height, 301);
+    const RgbImage command = decode_bmp(read_bytes(dir.file("xy.bmp")));
+    ASSERT_EQ(command.width, 401);
+    ASSERT_EQ(command.height, 301);
 
-    // The command draws what the library draws.
+    // The command draws what the library draws, with the axes named over
+    // it: the pixels differ only about the names (placed with estimated
+    // widths here, so with room to spare).
     const DefaultColumn column;
     PmmDrawSettings settings;
     const PmmCamera camera = pmm_picture_camera(PmmPictureView::XY, column.scene, settings);
-    EXPECT_EQ(render_pmm_picture(column.scene, camera, settings, 401, 301).pixels, picture.pixels);
+    const RgbImage picture = render_pmm_picture(column.scene, camera, settings, 401, 301);
+    RecordingCanvas names(401, 301);
+    draw_pmm_axis_labels(names, column.scene, camera, settings);
+    ASSERT_EQ(names.texts().size(), 2u);  // MX and MY; P is seen end on
+    const auto near_a_name = [&](int x, int y) {
+        for (const CanvasCall* t : names.of_kind(CanvasCall::Kind::Text)) {
+            const TextExtent e = names.text_extent(t->text);
+            if (x >= t->points[0].x - 30 && x <= t->points[0].x + e.width + 30 && y >= t->points[0].y - 10 &&
+                y <= t->points[0].y + e.height + 10)
+                return true;
+        }
+        return false;
+    };
+    int named = 0;
+    for (int y = 0; y < 301; ++y)
+        for (int x = 0; x < 401; ++x)
+            if (command.at(x, y) != picture.at(x, y)) {
+                EXPECT_TRUE(near_a_name(x, y)) << x << "," << y;
+                ++named;
+            }
+    EXPECT_GT(named, 40);
 
     int drawn = 0, magenta = 0;
     for (const std::uint32_t p : picture.pixels) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -183,7 +185,9 @@ TEST(PmCurvePlot, CheckBoxesAndCriticalIndexDecideTheCircles) {
     }
 }
 
-TEST(MmCurvePlot, SeparateRangesForTheTwoMoments) {
+// Each moment keeps its own range; both are drawn at the scale that fits
+// the longer one, the plot area narrowed and centred for the other.
+TEST(MmCurvePlot, OwnRangesAtOneScale) {
     RecordingCanvas c(W, H);
     Model m = with_combinations({{-100, 250, -750, "A", 0}}, 1);
     m.DESIGN_CODE = 1;
@@ -197,18 +201,55 @@ TEST(MmCurvePlot, SeparateRangesForTheTwoMoments) {
     EXPECT_TRUE(has_texts(c, {"Myy-Mzz Curve [BS-8110]", "Axial Load = 1000.00 kN", "Moment Myy[kNm]"}));
     EXPECT_EQ(find_text(c, "Moment Mzz[kNm]")->kind, Kind::RotatedText);
 
-    const double sx = (W - 160) / 1000.0, sy = (H - 160) / 3000.0;
+    const double s = (H - 160) / 3000.0;  // the vertical range is the tighter fit
+    const int width = rounded(1000 * s);
+    const int left = 80 + (W - 160 - width) / 2;
     const std::vector<Point> curve = red_polyline(c);
     ASSERT_EQ(curve.size(), 5u);
-    EXPECT_EQ(curve[1], (Point{rounded(80 + 500 * sx), rounded(H - 80 - 2520 * sy)}));
+    EXPECT_EQ(curve[1], (Point{rounded(left + 500 * s), rounded(H - 80 - 2520 * s)}));
     const auto circles = c.of_kind(Kind::Ellipse);
     ASSERT_EQ(circles.size(), 1u);
-    const int x = rounded(80 + 750 * sx), y = rounded(H - 80 - 750 * sy);
+    const int x = rounded(left + 750 * s), y = rounded(H - 80 - 750 * s);
     EXPECT_EQ(circles[0]->points, (std::vector<Point>{{x - 4, y - 4}, {x + 4, y + 4}}));
 
-    // Horizontal labels end on the line MX = 0 without a gap.
+    // Horizontal labels end on the line MX = 0 without a gap; the axis
+    // titles follow the narrowed area.
     const CanvasCall* label = find_text(c, "1500  ");
-    EXPECT_EQ(label->points[0].x, rounded(80 + 500 * sx - c.text_extent("1500  ").width));
+    EXPECT_EQ(label->points[0].x, rounded(left + 500 * s - c.text_extent("1500  ").width));
+    const CanvasCall* load = find_text(c, "Axial Load = 1000.00 kN");
+    EXPECT_EQ(load->points[0].x, left + width - c.text_extent(load->text).width);
+}
+
+// A circle of moments is drawn as a circle, on screen and on a page.
+TEST(MmCurvePlot, ACircleStaysACircle) {
+    std::vector<double> mx, my;
+    for (int i = 0; i <= 72; ++i) {
+        mx.push_back(900 * std::cos(i * std::numbers::pi / 36));
+        my.push_back(900 * std::sin(i * std::numbers::pi / 36));
+    }
+    const MmCurve circle = mm_curve(mx, my, 0);
+    // The ranges are ±1000: the circle spans 0.9 of the tighter side of the
+    // plot area.
+    const struct {
+        int width, height;
+        bool printed;
+        int tighter_side;
+    } cases[] = {{W, H, false, H - 160}, {300, 600, false, 300 - 160}, {14000, 9900, true, 3720 - 1120}};
+    for (const auto& k : cases) {
+        RecordingCanvas c(k.width, k.height);
+        if (k.printed)
+            PRINT_MM_CURVE_IMAGE_PDF(c, circle, LoadMarks{}, 0, 8350, 5150, 5150, 3720);
+        else
+            GEN_MM_CURVE_IMAGE(c, circle, LoadMarks{}, 0);
+        const std::vector<Point> curve = red_polyline(c);
+        ASSERT_EQ(curve.size(), mx.size()) << k.width;
+        const auto [left, right] =
+            std::minmax_element(curve.begin(), curve.end(), [](Point a, Point b) { return a.x < b.x; });
+        const auto [top, bottom] =
+            std::minmax_element(curve.begin(), curve.end(), [](Point a, Point b) { return a.y < b.y; });
+        EXPECT_NEAR(right->x - left->x, bottom->y - top->y, 1) << k.width;
+        EXPECT_NEAR(right->x - left->x, 0.9 * k.tighter_side, 2) << k.width;
+    }
 }
 
 TEST(MPhiCurvePlot, RangesFromTheStepsAfterTheOrigin) {

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "analysis/fibre_fixtures.h"
+#include "platform/recording_canvas.h"
 #include "platform/recording_gl11.h"
+#include "reports/pmm_axis_labels.h"
+#include "reports/pmm_picture.h"
+#include "view/canvas_gl11.h"
 #include "view/software_gl11.h"
 
 namespace nuv {
@@ -163,6 +170,74 @@ TEST_F(PmmDrawingTest, DepthStepsMoveTheCameraWithoutClippingTheSurface) {
     int blue = 0;
     for (const std::uint32_t p : pictures[0].pixels) blue += p == 0x0000FF;
     EXPECT_GT(blue, 200);
+}
+
+// As shapes, the scene lies where its pixels are: every end of a surface
+// line drawn on a canvas is a drawn pixel of the software picture.
+TEST_F(PmmDrawingTest, ShapesLieOnThePixels) {
+    const PmmDrawSettings settings;
+    const PmmCamera camera = pmm_picture_camera(PmmPictureView::Iso, *scene_, settings);
+    constexpr int kW = 300, kH = 240;
+    const RgbImage pixels = render_pmm_picture(*scene_, camera, settings, kW, kH);
+    RecordingCanvas shapes(kW, kH);
+    CanvasGl11 gl(shapes);
+    PmmCamera drawn = camera;
+    INIT_PMM_SCENE(gl);
+    DRAW_PMM_SCENE(gl, *scene_, drawn, settings);
+
+    const auto drawn_near = [&](Point p) {
+        for (int y = std::max(p.y - 1, 0); y <= std::min(p.y + 1, kH - 1); ++y)
+            for (int x = std::max(p.x - 1, 0); x <= std::min(p.x + 1, kW - 1); ++x)
+                if (pixels.at(x, y) != 0xFFFFFF) return true;
+        return false;
+    };
+    int ends = 0;
+    for (const CanvasCall& call : shapes.calls) {
+        if (call.kind != CanvasCall::Kind::LineTo || call.pen.color != colors::kBlue) continue;
+        EXPECT_TRUE(drawn_near(call.points[0])) << call.points[0].x << "," << call.points[0].y;
+        ++ends;
+    }
+    EXPECT_EQ(ends, 372);
+    EXPECT_EQ(shapes.calls.front().kind, CanvasCall::Kind::Rectangle);  // the white background
+    EXPECT_EQ(shapes.calls.front().brush.color, colors::kWhite);
+}
+
+// Each axis is named with its unit beyond its end, inside the picture; an
+// axis seen end on, or too small to tell, is not.
+TEST_F(PmmDrawingTest, AxesAreNamedBeyondTheirEnds) {
+    const std::string mx = "Mx (kN\u00B7m)", my = "My (kN\u00B7m)", p = "P (kN)";
+    const PmmDrawSettings settings;
+    struct Case {
+        PmmPictureView view;
+        double zoom;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {{PmmPictureView::Iso, 1.0, {mx, my, p}},
+                          {PmmPictureView::XY, 1.0, {mx, my}},
+                          {PmmPictureView::XZ, 1.0, {mx, p}},
+                          {PmmPictureView::Iso, 1e-3, {}}};
+    for (const Case& c : cases) {
+        PmmCamera camera = pmm_picture_camera(c.view, *scene_, settings);
+        camera.VIEW_SCALE3D *= c.zoom;
+        RecordingCanvas canvas(400, 300);
+        draw_pmm_axis_labels(canvas, *scene_, camera, settings);
+        EXPECT_EQ(canvas.texts(), c.named) << static_cast<int>(c.view);
+        for (const CanvasCall* t : canvas.of_kind(CanvasCall::Kind::Text)) {
+            const TextExtent e = canvas.text_extent(t->text);
+            EXPECT_TRUE(t->points[0].x >= 0 && t->points[0].x + e.width <= 400 && t->points[0].y >= 0 &&
+                        t->points[0].y + e.height <= 300)
+                << t->text;
+            // X points right; Y and Z point up in their views.
+            if (t->text == mx) {
+                EXPECT_GT(t->points[0].x, 200);
+            } else if (c.view != PmmPictureView::Iso) {
+                EXPECT_LT(t->points[0].y, 150);
+            }
+        }
+    }
+    RecordingCanvas never_run(400, 300);
+    draw_pmm_axis_labels(never_run, PmmScene{}, PmmCamera{}, settings);
+    EXPECT_TRUE(never_run.calls.empty());
 }
 
 TEST(PmmFlatAxisTest, AnAxisWithoutExtentIsDrawnFlat) {

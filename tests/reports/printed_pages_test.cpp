@@ -336,8 +336,10 @@ TEST(PrintedPagesTest, PrintedMmPlotScalesOnlyMarginsAndCircles) {
     // Ticks stay 5 pixels long: the vertical axis is at the box's middle.
     const int x0 = 8350 + 560 + static_cast<int>(round_half_even((5150 - 1120) / 2.0));
     EXPECT_TRUE(has_segment(printed, {{x0, 5150 + 560}, {x0 - 5, 5150 + 560}}));
+    // Both moments at the vertical fit, 2600 / 2000 pixels per kN·m: the
+    // plot area is 3900 wide, centred, and the label ends at its edge.
     const Point label = text_at(printed, "Axial Load = 1000.00 kN");
-    EXPECT_EQ(label.x + printed.text_extent("Axial Load = 1000.00 kN").width, 8350 + 5150 - 560);
+    EXPECT_EQ(label.x + printed.text_extent("Axial Load = 1000.00 kN").width, 8350 + 560 + 65 + 3900);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // A shown main window with the default Rectangle Column meshed at its
 // default size, and helpers to reach the analysis windows' controls.
 
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -75,6 +77,20 @@ inline std::vector<std::string> plot_texts(QWidget* w) {
 
 inline bool contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The texts of an SVG picture as an XML reader finds them; nothing when
+// the document is not well-formed.
+inline std::vector<std::string> svg_texts(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    std::vector<std::string> texts;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+            texts.push_back(xml.readElementText().toStdString());
+    if (xml.hasError()) return {};
+    return texts;
 }
 
 // Pixels of the curve colour in the picture.

@@ -2,6 +2,8 @@
 // angle of "M with Angle", stopping on a box that is not a number, and the
 // export of the text box.
 
+#include <QAction>
+#include <QColorSpace>
 #include <QRadioButton>
 
 #include "reports/curve_text.h"
@@ -9,6 +11,7 @@
 #include "analysis_fixture.h"
 #include "ui/analysis_window.h"
 #include "ui/object_names.h"
+#include "ui/picture_saving.h"
 #include "ui_test.h"
 
 namespace nuv::test {
@@ -103,6 +106,27 @@ private slots:
         QCOMPARE(f.window->results().pm->point_count(), 62);
         QVERIFY(!f.window->results().mm);
         QVERIFY(child<PlotPicture>(w, "Picture")->image() == picture);
+    }
+
+    // The picture's "Save Image..." (after a first plot) writes the pixels
+    // shown, or the plot as SVG with its axis titles.
+    void savesThePlotAsAPicture() {
+        AnalysisFixture f;
+        auto* w = f.form<AnalysisWindow>(names::kAnalysisWindow);
+        auto* picture = child<PlotPicture>(w, "Picture");
+        auto* save = picture->findChild<QAction*>("SavePicture");
+        QVERIFY(!save->isEnabled());
+        click(w, "RunMmAnalysis");
+        f.dialogs.file_names = {f.path("mm.svg"), f.path("mm.png")};
+        save->trigger();
+        save->trigger();
+        const std::vector<std::string> texts = svg_texts(f.path("mm.svg"));
+        QVERIFY(contains(texts, "Moment Myy[kNm]") && contains(texts, "Moment Mzz[kNm]"));
+        QImage saved = QImage(QString::fromStdString(f.path("mm.png"))).convertToFormat(QImage::Format_RGB32);
+        saved.setColorSpace(picture->image().colorSpace());
+        QCOMPARE(saved, picture->image());
+        QCOMPARE(f.dialogs.filters, (std::vector<std::string>{kPictureFilter, kPictureFilter}));
+        QVERIFY(f.dialogs.messages.empty());
     }
 
     void exportCsvWritesTheTextBox() {

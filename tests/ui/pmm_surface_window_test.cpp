@@ -13,7 +13,9 @@
 #include "loads/sample_load_file.h"
 #include "ui/gl_panel.h"
 #include "ui/object_names.h"
+#include "ui/picture_saving.h"
 #include "ui/pmm_surface_window.h"
+#include "ui/qt_rgb_image.h"
 #include "ui_test.h"
 
 namespace nuv::test {
@@ -152,13 +154,17 @@ private slots:
         auto* w = f.form<PmmSurfaceWindow>(names::kPmmSurfaceWindow);
         click(w, "Run");
         child<QPlainTextEdit>(w, "TextOutput")->appendPlainText("edited");
-        f.dialogs.file_names = {f.path("pmm.txt"), f.path("Gant.bmp"), f.path("pmm.png"), std::nullopt, std::nullopt};
+        f.dialogs.file_names = {f.path("pmm.txt"), f.path("Gant.bmp"), f.path("pmm.png"), f.path("pmm.svg"),
+                                std::nullopt, std::nullopt};
         click(w, "SaveText");
         QCOMPARE(file_bytes(f.path("pmm.txt")), crlf_joined(text_lines(w)));
         QCOMPARE(text_lines(w).size(), 375);
-        click(w, "SaveImage");
-        click(w, "SaveImage");
+        for (int i = 0; i < 3; ++i) click(w, "SaveImage");
+        // The view shows its axes' names over the 3-D picture; looking down
+        // the axial force, the moments' two.
         const QImage shown = panel(w)->picture();
+        QVERIFY(shown != to_qimage(panel(w)->gl().image()));
+        QCOMPARE(svg_texts(f.path("pmm.svg")), (std::vector<std::string>{"Mx (kN\u00B7m)", "My (kN\u00B7m)"}));
         for (const char* name : {"Gant.bmp", "pmm.png"}) {
             QImage saved(QString::fromStdString(f.path(name)));
             QCOMPARE(saved.size(), QSize(609, 521));
@@ -166,13 +172,13 @@ private slots:
             pixels.setColorSpace(shown.colorSpace());  // the PNG says its pixels are sRGB
             QCOMPARE(pixels, shown);
         }
-        QCOMPARE(f.dialogs.filters, (std::vector<std::string>{"TextFile|*.txt", "Bitmap Picture|*.bmp|PNG Picture|*.png",
-                                                              "Bitmap Picture|*.bmp|PNG Picture|*.png"}));
-        QCOMPARE(f.dialogs.proposed_names, (std::vector<std::string>{"Gant.bmp", "Gant.bmp"}));
+        QCOMPARE(f.dialogs.filters, (std::vector<std::string>{"TextFile|*.txt", kPictureFilter, kPictureFilter,
+                                                              kPictureFilter}));
+        QCOMPARE(f.dialogs.proposed_names, (std::vector<std::string>{"Gant.bmp", "Gant.bmp", "Gant.bmp"}));
         // Cancelled dialogs write nothing.
         click(w, "SaveText");
         click(w, "SaveImage");
-        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files).size(), 3);
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files).size(), 4);
         QVERIFY(f.dialogs.messages.empty());
     }
 };

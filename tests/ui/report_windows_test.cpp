@@ -3,6 +3,7 @@
 // page device's fonts at 1200 dpi.
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QLineEdit>
 
 #include "analysis_fixture.h"
@@ -21,6 +22,14 @@ class ReportWindowsTest : public QObject {
     Q_OBJECT
 
     static bool is_pdf(const std::string& path) { return file_bytes(path).rfind("%PDF-", 0) == 0; }
+
+    // The document information as poppler's pdfinfo reads it.
+    static QString pdf_info(const std::string& path) {
+        QProcess pdfinfo;
+        pdfinfo.start("pdfinfo", {QString::fromStdString(path)});
+        pdfinfo.waitForFinished();
+        return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    }
 
 private slots:
     // "Courier New" 7 pt resolves to a metric-compatible font: 70 pixels a
@@ -47,13 +56,21 @@ private slots:
         const struct {
             const char* button;
             const char* file;
-        } reports[] = {{"PrintPmmReportFig", "fig.pdf"}, {"PrintPmmReportTxt", "txt.pdf"},
-                       {"PrintSectionData", "section.pdf"}};
+            const char* title;
+        } reports[] = {{"PrintPmmReportFig", "fig.pdf", "Untitled - figure report"},
+                       {"PrintPmmReportTxt", "txt.pdf", "Untitled - text report"},
+                       {"PrintSectionData", "section.pdf", "Untitled - section report"}};
         for (const auto& r : reports) {
             f.dialogs.file_names.push_back(f.path(r.file));
             click(w, r.button);
             QVERIFY2(is_pdf(f.path(r.file)), r.button);
             QCOMPARE(f.dialogs.filters.back(), std::string("PDF File|*.pdf"));
+            // Named as the command line names its reports: section and kind,
+            // program and version, and when.
+            const QString info = pdf_info(f.path(r.file));
+            QVERIFY2(info.contains(QString("Title:           ") + r.title + "\n"), qPrintable(info));
+            QVERIFY2(info.contains("Creator:         NUV Section "), qPrintable(info));
+            QVERIFY2(info.contains("CreationDate:"), qPrintable(info));
         }
         QVERIFY(f.dialogs.messages.empty());
         // The figure report leaves the last P-M run at the moment angle and the Myy-Mzz run.
@@ -105,7 +122,7 @@ private slots:
         f.dialogs.file_names.push_back(f.path("loads.pdf"));
         click(w, "PrintReport");
         QVERIFY(f.dialogs.messages.empty());
-        QVERIFY(is_pdf(f.path("loads.pdf")));
+        QVERIFY(pdf_info(f.path("loads.pdf")).contains("Title:           Untitled - loads report\n"));
     }
 
     void printerSettingShowsTheResolution() {
