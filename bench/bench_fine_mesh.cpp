@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/mesh_section.h"
 #include "model/mesh_revision.h"
 #include "model/model_history.h"
@@ -32,7 +33,7 @@ const nuv::Model& fine_column() {
         nuv::build_default_rectangle_column(column);
         nuv::CALC_POLY_ZONE(column, kWidth, kHeight);
         nuv::NullMessages quiet;
-        nuv::mesh_section(column, "1.03", quiet);
+        nuv::mesh_section(column, nuv::read_mesh_size("1.03"), quiet);
         return column;
     }();
     return m;
