@@ -167,6 +167,11 @@ private slots:
         const auto circles = canvas.of_kind(CanvasCall::Kind::Ellipse);
         QCOMPARE(circles.size(), size_t{1});
         QVERIFY(circles[0]->pen.color == colors::kBlue);
+
+        // Imported again, even unchanged, the combinations are not checked.
+        import_sample(f, w, 0);
+        QVERIFY(!f.window->results().check);
+        QCOMPARE(cell(w, 0, 5), QString("0.000"));
     }
 
     void checkNamesTheCombinationsWhoseSolveDidNotConverge() {
