@@ -59,7 +59,7 @@ struct MemberCheckOutcome {
     std::vector<int> unconverged;  // combinations whose solve did not reach R < 1e-4, in order
     std::vector<int> passes;       // section passes of each combination's solve, entry i - 1 for combination i
 
-    // Combination i's load fraction; 0 for one the check did not solve.
+    // Combination i's load fraction; 0 for an index outside the checked list.
     double fraction(int i) const;
     // Whether CRIT_COMB names one of the first `count` combinations.
     bool names_critical(int count) const { return CRIT_COMB >= 1 && CRIT_COMB <= count; }
