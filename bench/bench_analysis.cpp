@@ -14,6 +14,7 @@
 #include "analysis/moment_curvature.h"
 #include "analysis/pmm_surface.h"
 #include "analysis/section_response.h"
+#include "commands/mesh_size_input.h"
 #include "reports/pmm_scene.h"
 #include "builders/typical_section.h"
 #include "mesh/mesh_section.h"
@@ -26,7 +27,7 @@ Model meshed_default_column(const std::string& mesh_size) {
     Model m;
     build_default_rectangle_column(m);
     NullMessages quiet;
-    mesh_section(m, mesh_size, quiet);
+    mesh_section(m, read_mesh_size(mesh_size), quiet);
     set_sec_kind(m);
     return m;
 }

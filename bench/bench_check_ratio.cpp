@@ -18,6 +18,7 @@
 #include "analysis/interaction_curves.h"
 #include "analysis/load_fraction.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "loads/member_check.h"
 #include "mesh/mesh_section.h"
 
@@ -32,7 +33,7 @@ Model column_at_mesh_25() {
     Model m;
     build_default_rectangle_column(m);
     NullMessages quiet;
-    mesh_section(m, "25", quiet);
+    mesh_section(m, read_mesh_size("25"), quiet);
     set_sec_kind(m);
     return m;
 }
@@ -49,7 +50,7 @@ std::vector<TFORCE> random_combinations() {
     for (int i = 1; i <= kCombinations; ++i) {
         const double P = -(-2500.0 + 11000.0 * next());
         const double M = 1500.0 * next(), angle = 6.283185307179586 * next();
-        loads[i] = {P, M * std::sin(angle), M * std::cos(angle), "C" + std::to_string(i), 0.0};
+        loads[i] = {P, M * std::sin(angle), M * std::cos(angle), "C" + std::to_string(i)};
     }
     return loads;
 }

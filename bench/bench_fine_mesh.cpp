@@ -16,6 +16,7 @@
 #include <QPainter>
 
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/mesh_section.h"
 #include "model/mesh_revision.h"
 #include "model/model_history.h"
@@ -38,7 +39,7 @@ const nuv::Model& fine_column() {
         nuv::build_default_rectangle_column(column);
         nuv::CALC_POLY_ZONE(column, kWidth, kHeight);
         nuv::NullMessages quiet;
-        nuv::mesh_section(column, "1.03", quiet);
+        nuv::mesh_section(column, nuv::read_mesh_size("1.03"), quiet);
         return column;
     }();
     return m;
@@ -136,7 +137,7 @@ void BM_RemeshLongestSilence(benchmark::State& state) {
             last = now;
         };
         nuv::Progress progress([&](int) { heard(); });
-        nuv::mesh_section(m, "1.03", quiet, &progress);
+        nuv::mesh_section(m, nuv::read_mesh_size("1.03"), quiet, &progress);
         heard();
     }
     state.counters["longest_silence_ms"] = longest_ms;
@@ -160,12 +161,12 @@ void BM_MemoryAfterCoarseRemesh(benchmark::State& state) {
         {
             nuv::Model m;
             nuv::build_default_rectangle_column(m);
-            nuv::mesh_section(m, "25", quiet);
+            nuv::mesh_section(m, nuv::read_mesh_size("25"), quiet);
             fresh = megabytes_in_use() - empty;
         }
         {
             nuv::Model m = fine;
-            nuv::mesh_section(m, "25", quiet);
+            nuv::mesh_section(m, nuv::read_mesh_size("25"), quiet);
             after_fine = megabytes_in_use() - empty;
         }
     }

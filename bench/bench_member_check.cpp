@@ -11,6 +11,7 @@
 
 #include "analysis/working_set.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "loads/member_check.h"
 #include "mesh/mesh_section.h"
 
@@ -23,11 +24,11 @@ Model default_column_with_combinations(int count, const std::string& mesh_size) 
     Model m;
     build_default_rectangle_column(m);
     NullMessages quiet;
-    mesh_section(m, mesh_size.empty() ? m.MESH_SIZE_TEXT : mesh_size, quiet);
+    mesh_section(m, read_mesh_size(mesh_size.empty() ? m.MESH_SIZE_TEXT : mesh_size), quiet);
     m.FORCE.assign(static_cast<size_t>(count) + 1, TFORCE{});
     for (int i = 1; i <= count; ++i) {
         const double t = i * 0.7853981633974483 * 0.37;
-        m.FORCE[i] = {-3000.0 + 0.9 * (i % 10000), 800.0 * std::sin(t), 1500.0 * std::cos(t), "C", 0.0};
+        m.FORCE[i] = {-3000.0 + 0.9 * (i % 10000), 800.0 * std::sin(t), 1500.0 * std::cos(t), "C"};
     }
     m.NFORCE = count;
     return m;

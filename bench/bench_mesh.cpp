@@ -11,6 +11,7 @@
 
 #include "builders/concrete_layouts.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/delaunay.h"
 #include "mesh/mesh_section.h"
 #include "model/properties.h"
@@ -28,8 +29,8 @@ void mesh_rectangle_column(benchmark::State& state, nuv::Mesher mesher) {
     nuv::build_default_rectangle_column(m);
     m.MESHER = mesher;
     nuv::NullMessages quiet;
-    const std::string text = std::to_string(mesh_size);
-    for (auto _ : state) nuv::mesh_section(m, text, quiet);
+    const nuv::MeshSize size = nuv::read_mesh_size(std::to_string(mesh_size));
+    for (auto _ : state) nuv::mesh_section(m, size, quiet);
     state.counters["mesh_size"] = mesh_size;
     report(state, m);
 }
@@ -53,8 +54,8 @@ void BM_MeshRegularPolygon(benchmark::State& state) {
     m.CONC_POLY = nuv::circle_outline(400.0, static_cast<int>(state.range(0)));
     nuv::CALC_POLY_CENTER_POINT(m);
     nuv::NullMessages quiet;
-    const std::string text = std::to_string(state.range(1));
-    for (auto _ : state) nuv::mesh_section(m, text, quiet);
+    const nuv::MeshSize size = nuv::read_mesh_size(std::to_string(state.range(1)));
+    for (auto _ : state) nuv::mesh_section(m, size, quiet);
     report(state, m);
 }
 BENCHMARK(BM_MeshRegularPolygon)
@@ -73,8 +74,8 @@ void BM_MeshCircle100k(benchmark::State& state) {
     m.CONC_POLY = nuv::circle_outline(400.0, 100000);
     nuv::CALC_POLY_CENTER_POINT(m);
     nuv::NullMessages quiet;
-    const std::string text = std::to_string(state.range(0));
-    for (auto _ : state) nuv::mesh_section(m, text, quiet);
+    const nuv::MeshSize size = nuv::read_mesh_size(std::to_string(state.range(0)));
+    for (auto _ : state) nuv::mesh_section(m, size, quiet);
     report(state, m);
 }
 BENCHMARK(BM_MeshCircle100k)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -6,6 +6,7 @@
 
 #include "analysis/pmm_surface.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/mesh_section.h"
 #include "reports/pmm_drawing.h"
 #include "view/software_gl11.h"
@@ -18,7 +19,7 @@ PmmScene default_column_scene() {
     Model m;
     build_default_rectangle_column(m);
     NullMessages quiet;
-    mesh_section(m, m.MESH_SIZE_TEXT, quiet);
+    mesh_section(m, read_mesh_size(m.MESH_SIZE_TEXT), quiet);
     AnalysisWorkingSet ws;
     const PmmSurface s = run_pmm_surface(m, ws, quiet);
     PmmScene scene;

@@ -19,6 +19,7 @@
 #include "builders/composite_section.h"
 #include "builders/steel_section.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/mesh_section.h"
 
 namespace {
@@ -87,7 +88,7 @@ void BM_SolverPassHistogram(benchmark::State& state) {
         for (const Section& section : kSections) {
             Model m;
             section.build(m);
-            mesh_section(m, m.MESH_SIZE_TEXT, quiet);
+            mesh_section(m, read_mesh_size(m.MESH_SIZE_TEXT), quiet);
             set_sec_kind(m);
             AnalysisWorkingSet ws;
             pack_section(m, ws);

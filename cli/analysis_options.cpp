@@ -1,6 +1,7 @@
 #include "analysis_options.h"
 
 #include "args.h"
+#include "commands/mesh_size_input.h"
 #include "commands/section_warnings.h"
 #include "common/parse.h"
 #include "mesh/mesh_area_check.h"
@@ -48,7 +49,7 @@ void mesh_at(Model& m, const std::optional<std::string>& size, const std::option
              Messages& messages) {
     if (mesher) m.MESHER = *mesher;
     try {
-        mesh_section(m, size.value_or(m.MESH_SIZE_TEXT), messages);
+        mesh_section(m, read_mesh_size(size.value_or(m.MESH_SIZE_TEXT)), messages);
     } catch (const ConversionError& e) {
         throw ConversionError((size ? std::string(kMeshSizeOption) : "the section's mesh size") + ": " + e.what());
     }
@@ -62,7 +63,7 @@ void mesh_at(Model& m, const std::optional<std::string>& size, const std::option
 AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages) {
     if (options.pm_steps) m.PM_STEPS = *options.pm_steps;
     if (options.mm_steps) m.MM_STEPS = *options.mm_steps;
-    apply_grades(m, options.grades);
+    apply_grade_choices(m, options.grades.positions);
     mesh_at(m, options.mesh, options.mesher, messages);
     AnalysisWorkingSet ws;
     ws.solver = options.solver;

@@ -3,6 +3,7 @@
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
+#include "commands/bar_commands.h"
 #include "common/format.h"
 #include "common/parse.h"
 #include "model/rebar_edits.h"
@@ -36,7 +37,7 @@ const std::vector<BarAction>& bar_actions() {
         {"add-line", "N D", 2, Needs::ExactlyTwo,
          [](Model& m, const auto& v) {
              const int n = parse_int(v[0]);
-             add_line_rebars(m, n, real(v, 1));
+             add_line_rebars_command(m, n, real(v, 1));
          }},
         {"move", "DX DY", 2, Needs::AtLeastOne,
          [](Model& m, const auto& v) {
@@ -53,7 +54,7 @@ const std::vector<BarAction>& bar_actions() {
         {"align-x", "", 0, Needs::AtLeastOne, [](Model& m, const auto&) { align_rebars_x(m); }},
         {"align-y", "", 0, Needs::AtLeastOne, [](Model& m, const auto&) { align_rebars_y(m); }},
         {"align-dir", "", 0, Needs::AtLeastThree, [](Model& m, const auto&) { align_rebars_dir(m); }},
-        {"diameter", "D", 1, Needs::AtLeastOne, [](Model& m, const auto& v) { assign_rebar_diameter(m, real(v, 0)); }},
+        {"diameter", "D", 1, Needs::AtLeastOne, [](Model& m, const auto& v) { assign_rebar_diameter_command(m, real(v, 0)); }},
         {"delete", "", 0, Needs::AtLeastOne, [](Model& m, const auto&) { DELETE_REBARS(m); }},
         {"dedupe", "", 0, Needs::Nothing, [](Model& m, const auto&) { REMOVE_REP_REBAR(m); }},
     };

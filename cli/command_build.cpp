@@ -121,7 +121,7 @@ int run_build(CommandContext& ctx) {
 
     Model m = into ? load_section_argument(*into) : Model{};
     kind.build(m, k, boxes);
-    apply_grades(m, grades);
+    apply_grade_choices(m, grades.positions);
     CALC_SECTION_EXTENTS(m);
     emit_section_output(ctx, options, SAVE_NUV_SEC_DATA(m));
     report_section_warnings(ctx, m);

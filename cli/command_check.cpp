@@ -5,9 +5,9 @@
 #include "load_options.h"
 #include "commands.h"
 #include "common/format.h"
+#include "loads/checked_section.h"
 #include "loads/force_table.h"
 #include "loads/member_check.h"
-#include "model/section_file.h"
 #include "reports/critical_comb_values.h"
 #include "reports/convergence_notes.h"
 #include "output.h"
@@ -66,7 +66,7 @@ int run_check(CommandContext& ctx) {
     SectionCheck run = run_section_check(section, settings);
     const Model& m = run.m;
     ctx.results.check = run.outcome;
-    if (save_into) write_section_file(*save_into, SAVE_NUV_SEC_DATA(m, true));
+    if (save_into) write_section_file(*save_into, checked_section_lines(m, run.outcome));
     const std::vector<std::string> unconverged = unconverged_combination_lines(m, run.outcome);
     if (json) {
         Json doc = json_document(ctx, section, m, settings.analysis);
@@ -75,8 +75,8 @@ int run_check(CommandContext& ctx) {
         emit_json(ctx, options, doc, run.messages, unconverged);
         return kExitOk;
     }
-    const std::optional<CriticalCombValues> critical = critical_comb_values(m);
-    std::string text = lines_text(SAVE_FORCE_CSV_FILE(m));
+    const std::optional<CriticalCombValues> critical = critical_comb_values(m, ctx.results.check);
+    std::string text = lines_text(SAVE_FORCE_CSV_FILE(m, ctx.results.check));
     if (critical) text += "\n" + critical_text(*critical);
     emit_output(ctx, options, text);
     report_warnings(ctx, run.messages, unconverged);

@@ -89,7 +89,7 @@ Row check_row(const SectionEntry& entry, const CheckSettings& settings) {
         const TFORCE& critical = run.m.FORCE[run.outcome.CRIT_COMB];
         const size_t unconverged = run.outcome.unconverged.size() + run.outcome.failed.size();
         row.fields = csv_field(section) + "," + format_int(run.m.NFORCE) + "," + format_int(run.outcome.CRIT_COMB) +
-                     "," + csv_field(critical.COMB_NAME) + "," + format_fixed(critical.LOAD_FRACTION, 3) + "," +
+                     "," + csv_field(critical.COMB_NAME) + "," + format_fixed(run.outcome.fraction(run.outcome.CRIT_COMB), 3) + "," +
                      (unconverged == 0 ? "yes" : "no (" + format_int(static_cast<long long>(unconverged)) + ")") + "," +
                      seconds() + ",";
         row.warnings = run.messages.distinct();

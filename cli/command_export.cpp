@@ -83,7 +83,7 @@ int run_export(CommandContext& ctx) {
 
     RecordingMessages messages;
     if (chosen.meshed) {
-        apply_grades(m, grades);
+        apply_grade_choices(m, grades.positions);
         mesh_at(m, mesh, mesher, messages);
     }
     emit_result(ctx, options, standalone ? opensees_standalone_lines(m, *model) : chosen.lines(m), messages);

@@ -1,7 +1,7 @@
 #include "args.h"
 #include "commands.h"
 #include "json_output.h"
-#include "model/material_fields.h"
+#include "commands/material_fields.h"
 #include "model/section_file.h"
 #include "output.h"
 #include "reports/material_table.h"

@@ -67,7 +67,7 @@ int run_mesh(CommandContext& ctx) {
     refuse_leftovers(ctx.args);
 
     Model m = load_section_argument(section);
-    apply_grades(m, grades);
+    apply_grade_choices(m, grades.positions);
     RecordingMessages messages;
     mesh_at(m, size, mesher, messages);
     if (json) {

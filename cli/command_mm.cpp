@@ -34,7 +34,7 @@ int run_mm(CommandContext& ctx) {
     ctx.results.mm = run_mm_analysis_command(m, ws, axial, messages);
     const MmCurve& curve = finite_curve(*ctx.results.mm);
     if (picture.file)
-        write_picture(ctx, picture, [&](Canvas& c) { GEN_MM_CURVE_IMAGE(c, curve, load_marks(m, {}), m.DESIGN_CODE); });
+        write_picture(ctx, picture, [&](Canvas& c) { GEN_MM_CURVE_IMAGE(c, curve, load_marks(m, std::nullopt, {}), m.DESIGN_CODE); });
     const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "point");
     if (json) {
         Json doc = json_document(ctx, section, m, analysis);

@@ -35,7 +35,7 @@ int run_pm(CommandContext& ctx) {
                                              angle.value_or(""), messages);
     const PmCurve& curve = finite_curve(*ctx.results.pm);
     if (picture.file)
-        write_picture(ctx, picture, [&](Canvas& c) { GEN_PM_CURVE_IMAGE(c, curve, load_marks(m, {}), m.DESIGN_CODE); });
+        write_picture(ctx, picture, [&](Canvas& c) { GEN_PM_CURVE_IMAGE(c, curve, load_marks(m, std::nullopt, {}), m.DESIGN_CODE); });
     const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "point");
     if (json) {
         Json doc = json_document(ctx, section, m, analysis);

@@ -115,7 +115,7 @@ int run_report(CommandContext& ctx) {
             lines = joined_tables(*tables);
             break;
         case ReportKind::kSection: lines = GEN_SECTION_SUMMARY(m); break;
-        case ReportKind::kLoads: lines = force_report_lines(m); break;
+        case ReportKind::kLoads: lines = force_report_lines(m, ctx.results.check); break;
     }
     if (text) {
         emit_output(ctx, options, lines_text(lines));

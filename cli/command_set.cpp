@@ -1,8 +1,8 @@
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
+#include "commands/mesh_size_input.h"
 #include "grade_options.h"
-#include "mesh/mesh_section.h"
 #include "model/section_file.h"
 #include "output.h"
 #include "section_argument.h"
@@ -20,19 +20,17 @@ int run_set(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const GradeOptions grades = take_grade_options(ctx.args);
     const std::optional<std::string> mesh_size = take_option(ctx.args, "--mesh-size");
-    const std::optional<Mesher> mesher = take_mesher_option(ctx.args);
+    SectionChoices choices{grades.positions, std::nullopt, take_mesher_option(ctx.args)};
     Model m = load_section_argument(take_section_argument(ctx.args));
 
     if (mesh_size) {
         try {
-            parse_mesh_size(*mesh_size);
+            choices.mesh_size = read_mesh_size(*mesh_size);
         } catch (const UserError& e) {
             throw UserError(std::string("--mesh-size: ") + e.what());
         }
-        m.MESH_SIZE_TEXT = *mesh_size;
     }
-    if (mesher) m.MESHER = *mesher;
-    apply_grades(m, grades);
+    apply_section_choices(m, choices);
     emit_section_output(ctx, options, SAVE_NUV_SEC_DATA(m));
     return kExitOk;
 }

@@ -2,7 +2,6 @@
 
 #include "args.h"
 #include "cli.h"
-#include "model/materials.h"
 
 namespace nuv::cli {
 
@@ -28,19 +27,6 @@ GradeOptions take_grade_options(std::vector<std::string>& args) {
         throw UsageError(grade_option_name(kind) + ": unknown grade '" + *name + "' (valid: " + valid + ")");
     }
     return grades;
-}
-
-void apply_grades(Model& m, const GradeOptions& grades) {
-    std::array<int, 4> before{};
-    for (const GradeKind kind : kGradeKinds) {
-        const size_t k = static_cast<size_t>(kind);
-        before[k] = grade_choice(m, kind);
-        if (grades.positions[k]) grade_choice(m, kind) = *grades.positions[k];
-    }
-    const std::string missing = missing_grade_entry(m);
-    if (missing.empty()) return;
-    for (const GradeKind kind : kGradeKinds) grade_choice(m, kind) = before[static_cast<size_t>(kind)];
-    throw UserError(missing);
 }
 
 }  // namespace nuv::cli

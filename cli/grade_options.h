@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "commands/section_choices.h"
 #include "model/grade_names.h"
 #include "model/model.h"
 
 namespace nuv::cli {
 
 struct GradeOptions {
-    // List positions by GradeKind; none keeps the section's choice.
-    std::array<std::optional<int>, 4> positions{};
+    GradeChoices positions{};
 
     bool any() const {
         for (const auto& p : positions)
@@ -35,9 +35,5 @@ std::string grade_option_name(GradeKind kind);
 // Takes the four options; UsageError listing the valid names for a name
 // the list does not hold.
 GradeOptions take_grade_options(std::vector<std::string>& args);
-
-// Sets the chosen grades. A choice whose entry the section's own table
-// lacks is refused (UserError) before anything changes.
-void apply_grades(Model& m, const GradeOptions& grades);
 
 }  // namespace nuv::cli

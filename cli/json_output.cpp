@@ -130,7 +130,7 @@ Json check_json(const Model& m, const MemberCheckOutcome& outcome) {
                                 {"P_kN", f.P},
                                 {"Mx_kNm", f.MX},
                                 {"My_kNm", f.MY},
-                                {"load_fraction", f.LOAD_FRACTION},
+                                {"load_fraction", outcome.fraction(i)},
                                 {"solved", !listed(outcome.failed, i)},
                                 {"converged", !listed(outcome.unconverged, i) && !listed(outcome.failed, i)},
                                 {"passes", entry(outcome.passes, static_cast<size_t>(i - 1))}});
@@ -138,7 +138,7 @@ Json check_json(const Model& m, const MemberCheckOutcome& outcome) {
     const CheckMinima& minima = outcome.minima;
     Json doc = {{"minima", {{"P_kN", minima.K_P}, {"Mx_kNm", minima.K_MX}, {"My_kNm", minima.K_MY}}},
                 {"combinations", combinations}};
-    if (outcome.CRIT_COMB >= 1 && outcome.CRIT_COMB <= m.NFORCE) doc["critical"] = combinations[outcome.CRIT_COMB - 1];
+    if (outcome.names_critical(m.NFORCE)) doc["critical"] = combinations[outcome.CRIT_COMB - 1];
     return doc;
 }
 

@@ -2,7 +2,7 @@
 
 namespace nuv {
 
-AnalysisWriteBack::AnalysisWriteBack(const Model& m) : crit_comb_(m.CRIT_COMB), sec_kind_(m.SEC_KIND) {
+AnalysisWriteBack::AnalysisWriteBack(const Model& m) : sec_kind_(m.SEC_KIND) {
     fibre_eps_.reserve(m.FIB.size());
     fibre_stress_.reserve(m.FIB.size());
     for (const TFIB& f : m.FIB) {
@@ -10,7 +10,6 @@ AnalysisWriteBack::AnalysisWriteBack(const Model& m) : crit_comb_(m.CRIT_COMB), 
         fibre_stress_.push_back(f.STRESS);
     }
     for (const TCFIB& c : m.CFIB) control_eps_.push_back(c.EPS);
-    for (const TFORCE& f : m.FORCE) load_fractions_.push_back(f.LOAD_FRACTION);
     for (const TMAT& s : m.STEEL_MAT) steel_fy1_.push_back(s.FY1);
 }
 
@@ -21,10 +20,7 @@ void AnalysisWriteBack::restore(Model& m) const {
         m.FIB[i].STRESS = fibre_stress_[i];
     }
     for (std::size_t i = 0; i < m.CFIB.size() && i < control_eps_.size(); ++i) m.CFIB[i].EPS = control_eps_[i];
-    for (std::size_t i = 0; i < m.FORCE.size() && i < load_fractions_.size(); ++i)
-        m.FORCE[i].LOAD_FRACTION = load_fractions_[i];
     for (std::size_t i = 0; i < m.STEEL_MAT.size() && i < steel_fy1_.size(); ++i) m.STEEL_MAT[i].FY1 = steel_fy1_[i];
-    m.CRIT_COMB = crit_comb_;
     m.SEC_KIND = sec_kind_;
 }
 

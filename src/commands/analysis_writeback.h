@@ -1,8 +1,8 @@
 #pragma once
 // What an analysis writes into the model on its way: the fibres' and the
-// control points' strains and stresses, the steel grades' design strength,
-// the section kind, the load fractions and the critical combination (the
-// fibres' constants it refreshes are those of a current mesh already). Kept
+// control points' strains and stresses, the steel grades' design strength
+// and the section kind (the fibres' constants it refreshes are those of a
+// current mesh already; what a check finds goes to its outcome only). Kept
 // before a command that may be cancelled and put back when it is, so that a
 // cancelled command leaves the model exactly as it was.
 
@@ -19,9 +19,7 @@ public:
 
 private:
     std::vector<double> fibre_eps_, fibre_stress_, control_eps_;
-    std::vector<double> load_fractions_;
     std::vector<double> steel_fy1_;
-    int crit_comb_ = 0;
     int sec_kind_ = 0;
 };
 

@@ -119,20 +119,20 @@ DataTable steel_materials(const Model& m) {
 
 // Until a check of this list has run the load fractions are left blank:
 // zeros there would read as results.
-DataTable loading(const Model& m) {
+DataTable loading(const Model& m, const std::optional<MemberCheckOutcome>& check) {
     DataTable t = table(11, {"NUM", "LoadComb", "P", "Mx", "My", "LoadFraction"});
-    const bool checked = m.CRIT_COMB >= 1 && m.CRIT_COMB <= m.NFORCE;
+    const bool checked = check && check->names_critical(m.NFORCE);
     for (int k = 1; k <= m.NFORCE; ++k) {
         const TFORCE& f = m.FORCE[k];
         t.rows.push_back({int_cell(k), text_cell(f.COMB_NAME), fixed_cell(f.P, 3), fixed_cell(f.MX, 3),
-                          fixed_cell(f.MY, 3), checked ? fixed_cell(f.LOAD_FRACTION, 3) : text_cell("")});
+                          fixed_cell(f.MY, 3), checked ? fixed_cell(check->fraction(k), 3) : text_cell("")});
     }
     return t;
 }
 
 }  // namespace
 
-DataTable model_table(const Model& m, int index) {
+DataTable model_table(const Model& m, const std::optional<MemberCheckOutcome>& check, int index) {
     switch (index) {
     case 1: return concrete_section(m);
     case 2:
@@ -143,7 +143,7 @@ DataTable model_table(const Model& m, int index) {
     case 8: return concrete_materials(8, m.CONC_MAT, m.NCONCMAT);
     case 9: return steel_materials(m);
     case 10: return concrete_materials(10, m.COVER_MAT, m.NCOVERMAT);
-    case 11: return loading(m);
+    case 11: return loading(m, check);
     default: return cleared_table();
     }
 }

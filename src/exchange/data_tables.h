@@ -7,6 +7,7 @@
 
 #include "analysis/interaction_curves.h"
 #include "exchange/data_table.h"
+#include "loads/member_check.h"
 #include "model/model.h"
 
 namespace nuv {
@@ -31,9 +32,10 @@ bool has_table(int index);
 // The index whose sheet name is `sheet`; none for any other text.
 std::optional<int> table_index_of_sheet(const std::string& sheet);
 
-// The model tables, indices 1 to 11 with a sheet name; a group index or an
-// index outside the tree gives the cleared table.
-DataTable model_table(const Model& m, int index);
+// The model tables, indices 1 to 11 with a sheet name, the load fractions
+// as `check` found them; a group index or an index outside the tree gives
+// the cleared table.
+DataTable model_table(const Model& m, const std::optional<MemberCheckOutcome>& check, int index);
 
 // The curve tables of indices 13 to 15 and 16, captioned with the node's text.
 DataTable pm_curve_table(const PmCurve& curve, const std::string& caption);

@@ -10,7 +10,7 @@ DataTable SHOW_TABLE(int index, Model& m, AnalysisWorkingSet& ws, AnalysisResult
                      Messages& msgs) {
     const double angle = parse_double(typed.moment_angle);
     const double axial_force = parse_double(typed.axial_force);
-    if (index < kPmxCurveTable || index > kMxMyCurveTable) return model_table(m, index);
+    if (index < kPmxCurveTable || index > kMxMyCurveTable) return model_table(m, results.check, index);
 
     // A section changed since the last analysis command must not be solved
     // with the old section kind.

@@ -129,16 +129,15 @@ std::vector<std::string> LOAD_FORCE_CSV_FILE(Model& m, const TextLines& lines, U
     }
     m.FORCE = std::move(combinations);
     m.NFORCE = count;
-    m.CRIT_COMB = 0;
     return notes;
 }
 
-TextLines SAVE_FORCE_CSV_FILE(const Model& m) {
+TextLines SAVE_FORCE_CSV_FILE(const SectionData& m, const std::optional<MemberCheckOutcome>& check) {
     TextLines lines{kForceCsvHeader};
     for (int i = 1; i <= m.NFORCE; ++i) {
         const TFORCE& c = m.FORCE[i];
         std::string line = format_int(i) + "," + c.COMB_NAME + ",";
-        for (double value : {c.P, c.MX, c.MY, c.LOAD_FRACTION})
+        for (double value : {c.P, c.MX, c.MY, load_fraction_of(check, i)})
             line += format_fixed_finite(value, 3, "a value of combination " + c.COMB_NAME) + ",";
         lines.push_back(std::move(line));
     }
@@ -149,8 +148,9 @@ std::vector<std::string> import_force_csv_file(Model& m, const std::string& path
     return LOAD_FORCE_CSV_FILE(m, read_text_file(path), units);
 }
 
-void export_force_csv_file(const Model& m, const std::string& path) {
-    write_text_file(path, SAVE_FORCE_CSV_FILE(m));
+void export_force_csv_file(const SectionData& m, const std::optional<MemberCheckOutcome>& check,
+                          const std::string& path) {
+    write_text_file(path, SAVE_FORCE_CSV_FILE(m, check));
 }
 
 }  // namespace nuv

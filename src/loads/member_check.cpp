@@ -30,24 +30,23 @@ std::optional<SolvedFraction> solve_checked(const LoadFractionSolver& solve, con
     return fraction;
 }
 
-// Writes combination i's load fraction and notes how its solve went.
-void record(Model& m, MemberCheckOutcome& outcome, int i, const std::optional<SolvedFraction>& fraction,
-            Messages& messages) {
+// Keeps combination i's load fraction and notes how its solve went.
+void record(MemberCheckOutcome& outcome, int i, const std::optional<SolvedFraction>& fraction, Messages& messages) {
     if (!fraction) {
         messages.message(failed_solve_message(i));
         outcome.failed.push_back(i);
     }
     if (fraction && !fraction->converged) outcome.unconverged.push_back(i);
     outcome.passes.push_back(fraction ? fraction->passes : 0);
-    m.FORCE[i].LOAD_FRACTION = fraction ? fraction->LOAD_FRACTION : kFailedLoadFraction;
+    outcome.LOAD_FRACTION.push_back(fraction ? fraction->LOAD_FRACTION : kFailedLoadFraction);
 }
 
 // The smallest load fraction's index; among equal smallest values the last.
-int critical_combination(const Model& m) {
-    double d = m.FORCE[1].LOAD_FRACTION;
+int critical_combination(const std::vector<double>& fractions) {
+    double d = fractions[1];
     int c = 1;
-    for (int j = 1; j <= m.NFORCE; ++j) {
-        const double f = m.FORCE[j].LOAD_FRACTION;
+    for (int j = 1; j < static_cast<int>(fractions.size()); ++j) {
+        const double f = fractions[j];
         if (d >= f) d = f;
         if (f == d) c = j;
     }
@@ -55,6 +54,12 @@ int critical_combination(const Model& m) {
 }
 
 }  // namespace
+
+double MemberCheckOutcome::fraction(int i) const {
+    return i >= 1 && i < static_cast<int>(LOAD_FRACTION.size()) ? LOAD_FRACTION[static_cast<size_t>(i)] : 0.0;
+}
+
+double load_fraction_of(const std::optional<MemberCheckOutcome>& check, int i) { return check ? check->fraction(i) : 0.0; }
 
 std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& minima, const LoadFractionSolver& solve,
                                                Messages& messages, Progress* progress) {
@@ -67,10 +72,9 @@ std::optional<MemberCheckOutcome> check_member(Model& m, const CheckMinima& mini
     outcome.minima = minima;
     for (int i = 1; i <= m.NFORCE; ++i) {
         report(progress, static_cast<int>(round_half_even(100.0 * i / m.NFORCE)));
-        record(m, outcome, i, solve_checked(solve, m.FORCE[i], minima), messages);
+        record(outcome, i, solve_checked(solve, m.FORCE[i], minima), messages);
     }
-    m.CRIT_COMB = critical_combination(m);
-    outcome.CRIT_COMB = m.CRIT_COMB;
+    outcome.CRIT_COMB = critical_combination(outcome.LOAD_FRACTION);
     report(progress, 0);
     return outcome;
 }
@@ -157,7 +161,7 @@ std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws,
     outcome.minima = minima;
     for (int i = 1; i <= n; ++i) {
         for (const std::string& text : solved[i].messages.texts) messages.message(text);
-        record(m, outcome, i, solved[i].fraction, messages);
+        record(outcome, i, solved[i].fraction, messages);
     }
     // The fibres keep the state of the last solve, as a check on one thread
     // leaves them; solved again, it gives the same numbers.
@@ -167,8 +171,7 @@ std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws,
         load_fraction_type1(m, ws, -last.P, last.MX, last.MY, minima.K_P, minima.K_MX, minima.K_MY, quiet,
                             atlas.get());
     }
-    m.CRIT_COMB = critical_combination(m);
-    outcome.CRIT_COMB = m.CRIT_COMB;
+    outcome.CRIT_COMB = critical_combination(outcome.LOAD_FRACTION);
     // A table of 999s alone would not say why.
     if (static_cast<int>(outcome.failed.size()) == n) {
         CALC_NMAX(m, ws);

@@ -49,21 +49,30 @@ inline std::string failed_solve_message(int i) {
 
 inline constexpr const char* kNoCombinationsMessage = "No load combinations to check.";
 
-// What a member check leaves besides the load fractions, which it writes on
-// the combinations, and CRIT_COMB.
+// What a member check found: the one home of the load fractions and the
+// critical combination, which every table, report and file reads from here.
 struct MemberCheckOutcome {
-    CheckMinima minima;       // the minima every solve was given
-    int CRIT_COMB = 0;        // the smallest load fraction's combination
+    CheckMinima minima;                     // the minima every solve was given
+    std::vector<double> LOAD_FRACTION{0.0};  // LOAD_FRACTION[i] of combination i, from 1
+    int CRIT_COMB = 0;                      // the smallest load fraction's combination
     std::vector<int> failed;  // combinations whose solve failed, in order
     std::vector<int> unconverged;  // combinations whose solve did not reach R < 1e-4, in order
     std::vector<int> passes;       // section passes of each combination's solve, entry i - 1 for combination i
+
+    // Combination i's load fraction; 0 for an index outside the checked list.
+    double fraction(int i) const;
+    // Whether CRIT_COMB names one of the first `count` combinations.
+    bool names_critical(int count) const { return CRIT_COMB >= 1 && CRIT_COMB <= count; }
 };
 
+// Combination i's load fraction by the last check; 0 without one.
+double load_fraction_of(const std::optional<MemberCheckOutcome>& check, int i);
+
 // "Check Member": sets SEC_KIND, solves every combination with its P negated
-// and writes its LOAD_FRACTION (a failed solve reports failed_solve_message and
-// records kFailedLoadFraction; an unconverged one keeps its fraction and is
-// listed in the outcome), then sets CRIT_COMB to the smallest load
-// fraction's index, the last one among equals. Progress goes to the nearest
+// and gives the outcome its LOAD_FRACTION (a failed solve reports
+// failed_solve_message and records kFailedLoadFraction; an unconverged one
+// keeps its fraction and is listed in the outcome), then CRIT_COMB, the
+// smallest load fraction's index, the last one among equals. Progress goes to the nearest
 // integer of i / NFORCE × 100 before combination i is solved, and back to 0
 // at the end; a cancel stops the check with Cancelled. With no combinations nothing changes, kNoCombinationsMessage
 // is reported and the result is empty.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/format.h"
+#include "common/parse.h"
 #include "mesh/kind_areas.h"
 #include "mesh/mesh_section.h"
 
@@ -21,6 +22,12 @@ std::string size_text(double size) {
     return text;
 }
 
+// The size to six digits: the size tried is the one the warning names.
+MeshSize six_digit_size(double size) {
+    const std::string text = size_text(size);
+    return {parse_double(text), text};
+}
+
 struct SizeSearch {
     bool passed = false;
     std::string size;  // the passing size, else the finest tried ("" for none)
@@ -33,14 +40,14 @@ SizeSearch passing_mesh_size(const Model& meshed) {
     double size = meshed.MESH_SIZE;
     for (int i = 0; i < kMaxHalvings; ++i) {
         size /= 2.0;
-        const std::string text = size_text(size);
+        const MeshSize tried = six_digit_size(size);
         Model trial = meshed;
         try {
-            mesh_section(trial, text, quiet);
+            mesh_section(trial, tried, quiet);
         } catch (const MeshSizeError&) {
             return found;  // beyond the fibre limit; finer ones are too
         }
-        found.size = text;
+        found.size = tried.text;
         if (fibre_area_mismatches(trial).empty()) {
             found.passed = true;
             return found;

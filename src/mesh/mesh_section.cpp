@@ -116,7 +116,7 @@ void grid_triangles(Model& m, Messages& messages, bool watched, const Reached& r
 // The conforming road: the polygon vertices are the control points as on
 // the grid road; the triangulation brings its own nodes. Its node count is
 // known only as it grows, so the limit is held while it refines.
-void conforming_triangles(Model& m, const std::string& mesh_size_text, const Reached& reached) {
+void conforming_triangles(Model& m, const std::string& size_text, const Reached& reached) {
     m.NGRIDNODE = 0;
     m.NCONCNODE = 0;
     m.NSTEELNODE = 0;
@@ -128,7 +128,7 @@ void conforming_triangles(Model& m, const std::string& mesh_size_text, const Rea
         if (static_cast<double>(nodes) > kMaxMeshNodes)
             throw MeshSizeError("The conforming mesher passed " +
                                 format_int(static_cast<long long>(2 * kMaxMeshNodes)) + " fibres at Mesh Size " +
-                                trim(mesh_size_text) +
+                                size_text +
                                 " (polygon edges that nearly touch need ever smaller triangles between "
                                 "them); choose a larger Mesh Size, or mesh without the conforming mesher");
         reached(5 + static_cast<int>(75.0 * std::min(static_cast<double>(nodes) / expected, 1.0)));
@@ -137,8 +137,7 @@ void conforming_triangles(Model& m, const std::string& mesh_size_text, const Rea
 
 // The pipeline from the geometry to fibres, once the section and size have
 // been checked.
-void mesh_checked(Model& m, const std::string& mesh_size_text, double size, Messages& messages,
-                  Progress* progress) {
+void mesh_checked(Model& m, const MeshSize& size, Messages& messages, Progress* progress) {
     const Reached reached = [progress](int percent) {
         try {
             report(progress, percent);
@@ -148,11 +147,11 @@ void mesh_checked(Model& m, const std::string& mesh_size_text, double size, Mess
     };
     reached(0);
     CLEAR_MESH(m);
-    m.MESH_SIZE_TEXT = mesh_size_text;
-    m.MESH_SIZE_INPUT = size;
-    m.MESH_SIZE = size;
+    m.MESH_SIZE_TEXT = size.text;
+    m.MESH_SIZE_INPUT = size.mm;
+    m.MESH_SIZE = size.mm;
 
-    if (m.MESHER == Mesher::kConforming) conforming_triangles(m, mesh_size_text, reached);
+    if (m.MESHER == Mesher::kConforming) conforming_triangles(m, trim(size.text), reached);
     else grid_triangles(m, messages, progress != nullptr, reached);
     reached(80);
     CALC_TRI_AREA(m);
@@ -170,8 +169,10 @@ void mesh_checked(Model& m, const std::string& mesh_size_text, double size, Mess
 
 // mesh_section on the section itself: what a refusal or a cancel
 // interrupts is left half done.
-void mesh_in_place(Model& m, const std::string& mesh_size_text, Messages& messages, Progress* progress) {
-    const double size = parse_mesh_size(mesh_size_text);
+void mesh_in_place(Model& m, const MeshSize& mesh_size, Messages& messages, Progress* progress) {
+    check_mesh_size(mesh_size);
+    const double size = mesh_size.mm;
+    const std::string typed = trim(mesh_size.text);
     // Every fibre takes its material from a grade choice; none may be left
     // without a stress law.
     if (const std::string missing = missing_grade_entry(m); !missing.empty()) throw MeshRefused(missing);
@@ -179,44 +180,42 @@ void mesh_in_place(Model& m, const std::string& mesh_size_text, Messages& messag
     CALC_SECTION_EXTENTS(m);
     const double nodes = planned_node_count(m, size);
     if (!(nodes <= kMaxMeshNodes))
-        throw MeshSizeError("Mesh Size " + trim(mesh_size_text) + " would make about " +
+        throw MeshSizeError("Mesh Size " + typed + " would make about " +
                             format_code("%0.2E", 2.0 * nodes) + " fibres, more than " +
                             format_int(static_cast<long long>(2 * kMaxMeshNodes)) +
                             "; the smallest Mesh Size for this section is " + smallest_mesh_size(m, size));
     if (const double fibres = 2.0 * (nodes + vertex_total(m)), edge_tests = fibres * FibreKinds(m).edges_per_query();
         !(edge_tests <= kMaxEdgeTests))
         throw MeshSizeError("The section's " + format_int(vertex_total(m)) + " polygon vertices against about " +
-                            format_code("%0.2E", fibres) + " fibres at Mesh Size " + trim(mesh_size_text) +
+                            format_code("%0.2E", fibres) + " fibres at Mesh Size " + typed +
                             " would take more than a minute to mesh (about " + format_code("%0.2E", edge_tests) +
                             " edge tests); choose a larger Mesh Size or polygons with fewer vertices");
     // Allowed, since the section is still meshed, but a handful of fibres
     // then stand for the whole section.
     if (const double across = std::max(m.XMAX - m.XMIN, m.YMAX - m.YMIN); size > across && across > 0.0)
-        messages.message("Mesh Size " + trim(mesh_size_text) + " is larger than the section (" +
+        messages.message("Mesh Size " + typed + " is larger than the section (" +
                          format_code("%0.3F", across) + " mm across): its few fibres describe it coarsely.");
-    mesh_checked(m, mesh_size_text, size, messages, progress);
+    mesh_checked(m, mesh_size, messages, progress);
 }
 
 }  // namespace
 
-double parse_mesh_size(const std::string& text) {
-    const double size = parse_double(text);
-    if (!(size > 0.0)) throw MeshSizeError("Mesh Size must be greater than 0 ('" + text + "')");
-    return size;
+void check_mesh_size(const MeshSize& size) {
+    if (!(size.mm > 0.0)) throw MeshSizeError("Mesh Size must be greater than 0 ('" + size.text + "')");
 }
 
-Model meshed_section(const Model& m, const std::string& mesh_size_text, Messages& messages, Progress* progress) {
+Model meshed_section(const Model& m, const MeshSize& size, Messages& messages, Progress* progress) {
     // The old mesh is not copied: the copy gets a mesh of its own.
     Model work;
     static_cast<SectionData&>(work) = m;
     static_cast<Settings&>(work) = m;
     static_cast<ViewState&>(work) = m;
-    mesh_in_place(work, mesh_size_text, messages, progress);
+    mesh_in_place(work, size, messages, progress);
     return work;
 }
 
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, Progress* progress) {
-    m = meshed_section(m, mesh_size_text, messages, progress);
+void mesh_section(Model& m, const MeshSize& size, Messages& messages, Progress* progress) {
+    m = meshed_section(m, size, messages, progress);
 }
 
 }  // namespace nuv

@@ -29,14 +29,20 @@ public:
     MeshCancelled() : Cancelled("Meshing cancelled; the previous mesh is kept.") {}
 };
 
-// The typed mesh size as a number. Throws ConversionError when the text is
-// not a number and MeshSizeError when it is zero or negative.
-double parse_mesh_size(const std::string& text);
+// A mesh size: the number the mesher cuts with (mm, above 0) and the text it
+// was typed as, which the section keeps (MESH_SIZE_TEXT) and messages quote.
+// Typed sizes are read in one place (commands/mesh_size_input.h).
+struct MeshSize {
+    double mm = 0.0;
+    std::string text;
+};
 
-// Meshes the section at the typed mesh size with the section's mesher
-// (MESHER); the view is left as it is. A
-// text that is not a positive number, a grade choice without an entry in
-// its material table, or a polygon vertex the triangulator cannot take
+// Refuses (MeshSizeError) a size that is not a number above 0.
+void check_mesh_size(const MeshSize& size);
+
+// Meshes the section at `size` with the section's mesher (MESHER) and keeps
+// the size's text; the view is left as it is. A grade choice without an
+// entry in its material table, or a polygon vertex the triangulator cannot take
 // (mesh/predicates.h: beyond 1e30 or nearer 0 than 1e-50 without being 0)
 // is refused before anything changes, so the previous mesh stays. So does
 // a size so fine that the section would get more than about two million
@@ -48,12 +54,11 @@ double parse_mesh_size(const std::string& text);
 // `progress`, when given, hears how far the mesh has come (0 to 100,
 // rising); a cancel stops the mesh with MeshCancelled and the section keeps
 // its previous mesh. Every refusal leaves the model as it was.
-void mesh_section(Model& m, const std::string& mesh_size_text, Messages& messages, Progress* progress = nullptr);
+void mesh_section(Model& m, const MeshSize& size, Messages& messages, Progress* progress = nullptr);
 
 // mesh_section on a copy: `m` is only read, so it may be drawn while the
 // mesh is cut on another thread. The copy holds the section, the settings,
 // the view and the new mesh.
-Model meshed_section(const Model& m, const std::string& mesh_size_text, Messages& messages,
-                     Progress* progress = nullptr);
+Model meshed_section(const Model& m, const MeshSize& size, Messages& messages, Progress* progress = nullptr);
 
 }  // namespace nuv

@@ -1,11 +1,9 @@
 #include "model/materials.h"
 
 #include <cmath>
+#include <utility>
 
-#include "common/format.h"
-#include "common/parse.h"
 #include "model/mesh_revision.h"
-#include "model/section_values.h"
 
 namespace nuv {
 
@@ -134,47 +132,19 @@ TMAT& material_entry(Model& m, MaterialTable table, int index) {
     return material_table(m, table).at(static_cast<size_t>(index));
 }
 
-std::string modify_material(Model& m, MaterialTable table, int index, const MaterialEdit& edit) {
+void store_material(Model& m, MaterialTable table, int index, const TMAT& values) {
     const bool mesh_was_current = m.NFIB > 0 && !mesh_is_stale(m, m);
     TMAT& stored = material_entry(m, table, index);
-    // The boxes go into a copy: a box that does not convert keeps the boxes
-    // read before it, and a value no stress law takes changes nothing.
-    TMAT mat = stored;
-    const auto read = [&](double& field, const std::string& text) {
-        try {
-            field = parse_double(text);
-        } catch (const ConversionError&) {
-            stored = mat;
-            throw;
-        }
-    };
-    std::string derived_text = edit.box4;
-    if (table == MaterialTable::Steel) {
-        read(mat.ES, edit.modulus);
-        read(mat.FY, edit.box3);
-        read(mat.RF, edit.box5);
-        mat.FY1 = mat.FY * mat.RF;
-    } else {
-        read(mat.EC, edit.modulus);
-        read(mat.FC, edit.box3);
-        read(mat.EPS_0, edit.box4);
-        read(mat.EPS_CU, edit.box5);
-    }
-    if (const std::optional<MaterialField> bad = impossible_material_field(mat, table))
-        throw ImpossibleValue(not_positive_text(std::string(bad->key) + " (\"" + material_box_caption(table, bad->key) + "\")",
-                                                bad->value));
-    if (table == MaterialTable::Steel) derived_text = format_fixed(mat.FY1, 3);
-    mat.RV = edit.red;
-    mat.GV = edit.green;
-    mat.BV = edit.blue;
-    stored = mat;
+    TMAT mat = values;
+    mat.NAME = stored.NAME;
+    mat.FCU = stored.FCU;
+    stored = std::move(mat);
     // The fibres keep their cut; only their stress-law constants follow the
     // table, so a fine mesh need not be cut again for a new strength.
     if (mesh_was_current) {
         GEN_FIB_MAT(m);
         stamp_mesh(m, m);
     }
-    return derived_text;
 }
 
 }  // namespace nuv

@@ -29,23 +29,10 @@ std::vector<TMAT>& material_table(Model& m, MaterialTable table);
 const std::vector<TMAT>& material_table(const Model& m, MaterialTable table);
 int material_count(const Model& m, MaterialTable table);
 
-// The editor's four boxes as typed: modulus, first, second and third box.
-// For concrete: EC, FC, EPS_0, EPS_CU. For steel: ES, FY, (FY1, derived and
-// not read), RF.
-struct MaterialEdit {
-    std::string modulus;
-    std::string box3;
-    std::string box4;
-    std::string box5;
-    int red = 0, green = 0, blue = 0;
-};
-
-// Stores the edit into entry `index` of `table`, converting the boxes in the
-// editor's order; a box that does not convert throws ConversionError and the
-// fields stored before it keep their new values. NAME and FCU never change.
-// A mesh that was current takes the new constants and stays current.
-// Returns the text the derived box shows afterwards (FY x RF as "%0.3F" for
-// steel; the unchanged EPS_0 text for concrete).
-std::string modify_material(Model& m, MaterialTable table, int index, const MaterialEdit& edit);
+// Stores the values of an edited entry (checked by the caller,
+// commands/material_edits.h) into entry `index` of `table`; NAME and FCU
+// stay the entry's. A mesh that was current takes the new constants and
+// stays current.
+void store_material(Model& m, MaterialTable table, int index, const TMAT& values);
 
 }  // namespace nuv

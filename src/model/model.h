@@ -66,10 +66,9 @@ struct SectionData {
     std::string MESH_SIZE_TEXT = "100";
     Mesher MESHER = Mesher::kGrid;
 
-    // Loads.
+    // Loads; what a check finds is in its outcome (loads/member_check.h).
     std::vector<TFORCE> FORCE{1};
     int NFORCE = 0;
-    int CRIT_COMB = 0;
 
     // Derived from the geometry: the drawn extents (set by the view fit and
     // read by the mesher) and the centroids.

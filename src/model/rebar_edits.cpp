@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "model/rebar_tools.h"
-#include "model/section_values.h"
 
 namespace nuv {
 
@@ -61,7 +60,6 @@ void align_rebars_dir(Model& m) {
 }
 
 void assign_rebar_diameter(Model& m, double db) {
-    check_bar_diameter(m, db, "Rebar Diameter (mm)");
     edit_selected(m, [db](TBAR& b) { b.DB = db; });
 }
 
@@ -88,7 +86,6 @@ void move_rebars_to_y(Model& m, double y) {
 }
 
 int add_line_rebars(Model& m, int n, double db) {
-    check_bar_diameter(m, db, "Rebar Diameter(mm)");
     const std::vector<int> bars = selected_bars(m);
     if (bars.size() != 2) return 0;
     const TBAR p1 = m.BAR[bars[0]];

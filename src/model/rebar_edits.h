@@ -1,9 +1,10 @@
 #pragma once
 // The bar editing commands over the bar selection: line up, move, copy,
 // place at a coordinate, change the diameter, add a row between two bars.
-// Each takes values already read from their boxes, works on the selected
-// bars in selection order and empties the selection; the caller redraws.
-// A command whose selection does not fit (see each) changes nothing.
+// Each takes values already read from their boxes and checked
+// (commands/bar_commands.h), works on the selected bars in selection order
+// and empties the selection; the caller redraws. A command whose selection
+// does not fit (see each) changes nothing.
 
 #include "model/model.h"
 
@@ -20,8 +21,7 @@ void align_rebars_y(Model& m);
 // selection order. Needs at least three selected bars.
 void align_rebars_dir(Model& m);
 
-// "Assign": every selected bar gets diameter db; a diameter no bar can have
-// (check_bar_diameter) throws ImpossibleValue and changes nothing.
+// "Assign": every selected bar gets diameter db.
 void assign_rebar_diameter(Model& m, double db);
 
 // "Move": every selected bar moves by (dx, dy).
@@ -35,8 +35,7 @@ void move_rebars_to_y(Model& m, double y);
 
 // "Add Rebar": n bars of diameter db evenly spaced strictly between the
 // first and the second selected bar. Needs exactly two selected bars;
-// n below 1 adds nothing. Returns how many bars were added; db is checked
-// as "Assign" checks it, before anything changes.
+// n below 1 adds nothing. Returns how many bars were added.
 int add_line_rebars(Model& m, int n, double db);
 
 }  // namespace nuv

@@ -99,12 +99,12 @@ struct TMAT {
 };
 
 // One load combination: P, MX, MY in kN and kN·m, P negative in compression.
+// Its load fraction is a result, kept by the member check's outcome.
 struct TFORCE {
     double P = 0.0;
     double MX = 0.0;
     double MY = 0.0;
     std::string COMB_NAME;
-    double LOAD_FRACTION = 0.0;
 };
 
 }  // namespace nuv

@@ -9,24 +9,14 @@ namespace nuv {
 namespace {
 
 // Every real kept exactly, so a change below the fifth decimal still counts.
-// A combination's load fraction is a result, not input, and Save Section
-// does not write it: a member check alone changes nothing. A model that
-// cannot be written (a value that is not finite) has no text: it counts as
-// changed.
+// A model that cannot be written (a value that is not finite) has no text:
+// it counts as changed.
 std::string file_text(const Model& m) {
-    TextLines lines;
     try {
-        lines = SAVE_NUV_SEC_DATA(m, true);
+        return join_lines(SAVE_NUV_SEC_DATA(m, true));
     } catch (const UserError&) {
         return {};
     }
-    for (std::string& line : lines) {
-        if (line.rfind("FORCE,", 0) != 0) continue;
-        // "...,NAME,FRACTION," loses "FRACTION,"
-        const size_t last = line.rfind(',', line.size() - 2);
-        if (last != std::string::npos) line.erase(last + 1);
-    }
-    return join_lines(lines);
 }
 
 }  // namespace

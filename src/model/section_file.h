@@ -6,27 +6,33 @@
 // conforming mesher is chosen). The mesh and the fibres are not in it.
 
 #include <string>
+#include <vector>
 
 #include "common/text_file.h"
 #include "model/model.h"
 
 namespace nuv {
 
-// The lines of the file for the current model. Reals have five decimals and
-// "." as the separator; every polygon has n + 1 "PT" lines, the spare
-// element included. A `checked` file keeps every real exactly (the shortest
-// text that reads back as the same number), so that a check of the file
-// repeats the check it was saved from, and its "FORCE" lines carry the
-// combination's load fraction in their otherwise empty seventh field,
-// which the reader ignores.
-TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked = false);
+// The largest count a section file's count line may give (bars, vertices,
+// combinations, material entries); the reader refuses more.
+constexpr int kMaxSectionFileCount = 1000000;
+
+// The lines of the file for the section. Reals have five decimals and "."
+// as the separator; every polygon has n + 1 "PT" lines, the spare element
+// included. An `exact` file keeps every real exactly (the shortest text that
+// reads back as the same number). With `load_fractions` (entry i for
+// combination i) the "FORCE" lines carry them in their otherwise empty
+// seventh field, which the reader ignores; a checked section is written so
+// by checked_section_lines (loads/checked_section.h) alone.
+TextLines SAVE_NUV_SEC_DATA(const SectionData& m, bool exact = false,
+                            const std::vector<double>* load_fractions = nullptr);
 
 // Merges the file in DATA into the model: the grade choices and mesh size,
 // the outline, the bars, the material tables and the load combinations are
 // overwritten when their block is present and kept otherwise; the steel
 // shapes, openings and core polylines are always replaced; the mesh and the
 // fibres are never touched. The mesher is the file's: the grid mesher
-// when it has no "MESHER" line. New load combinations reset CRIT_COMB to 0.
+// when it has no "MESHER" line.
 // Then the outline and steel centroids and the section extents are
 // recomputed; fitting the view is the caller's (CALC_POLY_ZONE).
 // All or nothing: a file that is no section file (NotASectionFile), a line
@@ -41,7 +47,7 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked = false);
 void LOAD_NUV_SEC_DATA(Model& m, const TextLines& DATA);
 
 // File wrappers: FileError when the file cannot be read or written.
-void save_section_file(const Model& m, const std::string& path);
+void save_section_file(const SectionData& m, const std::string& path);
 void load_section_file(Model& m, const std::string& path);
 
 // Open Section: the model becomes exactly the file's section. What the file

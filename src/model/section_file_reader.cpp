@@ -15,7 +15,6 @@ namespace nuv {
 
 namespace {
 
-constexpr int kMaxCount = 1000000;
 // How far the counts of a file together may exceed its number of lines: a
 // count may leave some entries to their defaults, but a small file cannot
 // claim memory for millions of them.
@@ -55,7 +54,8 @@ public:
     int count() const {
         const int n = integer(2);
         if (n < 0) fail(key() + " " + std::to_string(n) + " is negative");
-        if (n > kMaxCount) fail(key() + " " + std::to_string(n) + " is more than " + std::to_string(kMaxCount));
+        if (n > kMaxSectionFileCount)
+            fail(key() + " " + std::to_string(n) + " is more than " + std::to_string(kMaxSectionFileCount));
         return n;
     }
 
@@ -318,7 +318,6 @@ private:
             if (line.key() == "NFORCE") {
                 m_.NFORCE = count(line);
                 m_.FORCE.resize(static_cast<size_t>(m_.NFORCE) + 1);
-                m_.CRIT_COMB = 0;  // it named a combination of the old list
                 given.reset(m_.NFORCE);
                 sized = true;
             } else if (line.key() == "FORCE") {
@@ -332,7 +331,6 @@ private:
                 // A checked file's load fraction is not read back, but it
                 // must be a number: a decimal comma shifts a name into it.
                 if (!line.empty(7)) line.real(7);
-                f.LOAD_FRACTION = 0.0;
             }
         });
         if (sized) given.require(1, m_.NFORCE, "FORCE", "NFORCE", end_line("CHECKLOADING"));

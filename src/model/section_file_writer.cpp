@@ -6,7 +6,7 @@ namespace nuv {
 
 namespace {
 
-// The reals of the file: five decimals, or exact for a checked file. A
+// The reals of the file: five decimals, or exact when asked. A
 // value that is not finite is refused, as the reader would refuse the file.
 struct Reals {
     bool exact = false;
@@ -54,8 +54,13 @@ void add_concrete(TextLines& data, const std::vector<TMAT>& table, int count, co
 
 }  // namespace
 
-TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked) {
-    const Reals real{checked};
+TextLines SAVE_NUV_SEC_DATA(const SectionData& m, bool exact, const std::vector<double>* load_fractions) {
+    const Reals real{exact};
+    const auto fraction_field = [&](int i) {
+        if (!load_fractions) return std::string();
+        const auto k = static_cast<size_t>(i);
+        return real(k < load_fractions->size() ? (*load_fractions)[k] : 0.0, "load fraction") + ",";
+    };
     TextLines data{"GEN START",
                    "USE_CONC," + format_int(m.USE_CONC),
                    "USE_REBAR," + format_int(m.USE_REBAR),
@@ -100,14 +105,13 @@ TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked) {
         for (int i = 1; i <= m.NFORCE; ++i) {
             const TFORCE& f = m.FORCE[i];
             data.push_back("FORCE," + format_int(i) + "," + real(f.P, "FORCE") + "," + real(f.MX, "FORCE") + "," +
-                           real(f.MY, "FORCE") + "," + f.COMB_NAME + "," +
-                           (checked ? real(f.LOAD_FRACTION, "load fraction") + "," : ""));
+                           real(f.MY, "FORCE") + "," + f.COMB_NAME + "," + fraction_field(i));
         }
         data.push_back("CHECKLOADING END");
     }
     return data;
 }
 
-void save_section_file(const Model& m, const std::string& path) { write_text_file(path, SAVE_NUV_SEC_DATA(m)); }
+void save_section_file(const SectionData& m, const std::string& path) { write_text_file(path, SAVE_NUV_SEC_DATA(m)); }
 
 }  // namespace nuv

@@ -20,7 +20,6 @@ bool same(const TMAT& a, const TMAT& b) {
            same(a.RF, b.RF) && a.RV == b.RV && a.GV == b.GV && a.BV == b.BV;
 }
 
-// Without LOAD_FRACTION, which a check writes back.
 bool same(const TFORCE& a, const TFORCE& b) {
     return same(a.P, b.P) && same(a.MX, b.MX) && same(a.MY, b.MY) && a.COMB_NAME == b.COMB_NAME;
 }

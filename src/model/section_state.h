@@ -20,8 +20,7 @@ SectionState capture_section(const Model& m);
 // view, the pointer mode and the settings stay as they are.
 void restore_section(Model& m, const SectionState& s);
 
-// True when the model holds the state's section. What a check writes back
-// (load fractions, the critical combination) and the values derived from
+// True when the model holds the state's section. The values derived from
 // the geometry do not count: they change without an edit.
 bool same_section(const Model& m, const SectionState& s);
 

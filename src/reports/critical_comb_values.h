@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "loads/member_check.h"
 #include "model/model.h"
 
 namespace nuv {
@@ -21,6 +22,7 @@ struct CriticalCombValues {
 };
 
 // Nothing when no check has named a combination of the current list.
-std::optional<CriticalCombValues> critical_comb_values(const Model& m);
+std::optional<CriticalCombValues> critical_comb_values(const SectionData& m,
+                                                       const std::optional<MemberCheckOutcome>& check);
 
 }  // namespace nuv

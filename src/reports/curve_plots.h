@@ -9,6 +9,7 @@
 
 #include "analysis/interaction_curves.h"
 #include "analysis/moment_curvature.h"
+#include "loads/member_check.h"
 #include "model/model.h"
 #include "platform/canvas.h"
 
@@ -32,7 +33,7 @@ struct LoadMarks {
     std::vector<TFORCE> FORCE{1};
     int CRIT_COMB = 0;
 };
-LoadMarks load_marks(const Model& m, LoadCombMarks shown);
+LoadMarks load_marks(const SectionData& m, const std::optional<MemberCheckOutcome>& check, LoadCombMarks shown);
 
 // P-M curve through (PM_M[i], PM_P[i]), i = 1 to the last entry, for the
 // bending angle the run used. The combinations are placed at their moment

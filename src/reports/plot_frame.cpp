@@ -176,12 +176,12 @@ bool all_finite(const std::vector<CurvePoint>& points) {
 
 namespace nuv {
 
-LoadMarks load_marks(const Model& m, LoadCombMarks shown) {
+LoadMarks load_marks(const SectionData& m, const std::optional<MemberCheckOutcome>& check, LoadCombMarks shown) {
     LoadMarks marks;
     marks.shown = shown;
     const int count = std::max(std::min(m.NFORCE, static_cast<int>(m.FORCE.size()) - 1), 0);
     marks.FORCE.assign(m.FORCE.begin(), m.FORCE.begin() + 1 + count);
-    marks.CRIT_COMB = m.CRIT_COMB;
+    marks.CRIT_COMB = check ? check->CRIT_COMB : 0;
     return marks;
 }
 

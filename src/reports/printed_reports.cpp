@@ -43,13 +43,13 @@ FigureReport prepare_figure_report(Model& m, AnalysisWorkingSet& ws, const Repor
     r.angle = boxes.angle;
     r.DESIGN_CODE = m.DESIGN_CODE;
     CALC_POLY_CENTER_POINT(m);
-    r.data_sheet = GEN_SECTION_DATA_TEXT(m);
+    r.data_sheet = GEN_SECTION_DATA_TEXT(m, results.check);
     set_sec_kind(m);
     r.pm_0 = RUN_PM_CURVE_ANALYSIS(m, ws, 0.0, msgs);
     r.pm_90 = RUN_PM_CURVE_ANALYSIS(m, ws, 90.0, msgs);
     r.pm_angle = RUN_PM_CURVE_ANALYSIS(m, ws, boxes.angle, msgs);
     r.mm = RUN_MM_CURVE_ANALYSIS(m, ws, boxes.axial_force, msgs);
-    r.loads = load_marks(m, inputs.marks);
+    r.loads = load_marks(m, results.check, inputs.marks);
     results.pm = r.pm_angle;
     results.mm = r.mm;
     return r;

@@ -39,14 +39,14 @@ TextLines GEN_MM_analysis_result(const MmCurve& curve, double axial_force) {
     return t;
 }
 
-TextLines force_report_lines(const Model& m) {
+TextLines force_report_lines(const SectionData& m, const std::optional<MemberCheckOutcome>& check) {
     TextLines t;
     const int count = std::min(m.NFORCE, static_cast<int>(m.FORCE.size()) - 1);
     for (int i = 1; i <= count; ++i) {
         const TFORCE& f = m.FORCE[i];
         t.push_back(LEFT_JUSTIFY("COMB_" + format_int(i), 12) + LEFT_JUSTIFY(format_fixed(f.P, 3), 12) +
                     LEFT_JUSTIFY(format_fixed(f.MX, 3), 12) + LEFT_JUSTIFY(format_fixed(f.MY, 3), 12) +
-                    LEFT_JUSTIFY(format_fixed(f.LOAD_FRACTION, 3), 12));
+                    LEFT_JUSTIFY(format_fixed(load_fraction_of(check, i), 3), 12));
     }
     return t;
 }

@@ -4,6 +4,7 @@
 
 #include "analysis/interaction_curves.h"
 #include "common/text_file.h"
+#include "loads/member_check.h"
 #include "model/model.h"
 
 namespace nuv {
@@ -16,7 +17,7 @@ TextLines GEN_PM_analysis_result(const PmCurve& curve, double angle);
 TextLines GEN_MM_analysis_result(const MmCurve& curve, double axial_force);
 
 // One row per load combination: "COMB_<i>", P, MX, MY and the load
-// fraction in left-aligned columns of 12.
-TextLines force_report_lines(const Model& m);
+// fraction by `check` (0 without one) in left-aligned columns of 12.
+TextLines force_report_lines(const SectionData& m, const std::optional<MemberCheckOutcome>& check);
 
 }  // namespace nuv

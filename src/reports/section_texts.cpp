@@ -61,7 +61,7 @@ void polygon_rows(TextLines& t, const TPOLYSHAPE& poly) {
 
 }  // namespace
 
-TextLines GEN_SECTION_DATA_TEXT(const Model& m) {
+TextLines GEN_SECTION_DATA_TEXT(const Model& m, const std::optional<MemberCheckOutcome>& check) {
     const Grades g = selected_grades(m);
     const std::string rule(30, '-');
     TextLines t{"Material Properties", rule};
@@ -82,15 +82,16 @@ TextLines GEN_SECTION_DATA_TEXT(const Model& m) {
     t.push_back("Steel Ratio         " + fixed(m.STEEL_RATIO, 3));
     t.emplace_back();
     const int listed = std::min(m.NFORCE, static_cast<int>(m.FORCE.size()) - 1);
-    if (m.CRIT_COMB >= 1 && m.CRIT_COMB <= listed) {
-        const TFORCE& f = m.FORCE[m.CRIT_COMB];
+    if (check && check->names_critical(listed)) {
+        const int c = check->CRIT_COMB;
+        const TFORCE& f = m.FORCE[c];
         t.push_back("Loading Checking");
         t.push_back(rule);
-        t.push_back("Critical LoadComb   " + format_int(m.CRIT_COMB));
+        t.push_back("Critical LoadComb   " + format_int(c));
         t.push_back("Axial Force P       " + fixed(f.P, 0));
         t.push_back("Moment Mxx          " + fixed(f.MX, 3));
         t.push_back("Moment Myy          " + fixed(f.MY, 3));
-        t.push_back("Load Fraction       " + fixed(f.LOAD_FRACTION, 3));
+        t.push_back("Load Fraction       " + fixed(check->fraction(c), 3));
         t.emplace_back();
     }
     return t;

@@ -4,6 +4,7 @@
 
 #include "common/text_file.h"
 #include "common/user_error.h"
+#include "loads/member_check.h"
 #include "model/model.h"
 
 namespace nuv {
@@ -16,9 +17,9 @@ public:
 };
 
 // Materials of the four grade choices, the section's counts, areas and
-// ratios, and the critical load combination when a check named one of the
+// ratios, and the critical load combination when `check` named one of the
 // current list. Refuses (ReportRefused) a grade choice without a table entry.
-TextLines GEN_SECTION_DATA_TEXT(const Model& m);
+TextLines GEN_SECTION_DATA_TEXT(const Model& m, const std::optional<MemberCheckOutcome>& check);
 
 // The grade names and mesh size, then numbered coordinates of the outline
 // (from 0), each core polyline, the bars (from 1, with diameters), each

@@ -161,8 +161,8 @@ void AnalysisWindow::run_pm_analysis() {
         if (!results_.pm->finite()) messages_.message(kNonFiniteCurveMessage);
         show_text(GEN_PM_CURVE_TEXT(*results_.pm));
         if (const auto note = unconverged_points_message(results_.pm->unconverged, "points")) messages_.message(*note);
-        picture_->draw([&m = model_, curve = *results_.pm, marks = marks()](Canvas& canvas) {
-            GEN_PM_CURVE_IMAGE(canvas, curve, load_marks(m, marks), m.DESIGN_CODE);
+        picture_->draw([&m = model_, &check = results_.check, curve = *results_.pm, marks = marks()](Canvas& canvas) {
+            GEN_PM_CURVE_IMAGE(canvas, curve, load_marks(m, check, marks), m.DESIGN_CODE);
         });
     });
 }
@@ -177,8 +177,8 @@ void AnalysisWindow::run_mm_analysis() {
         if (!results_.mm->finite()) messages_.message(kNonFiniteCurveMessage);
         show_text(GEN_MM_CURVE_TEXT(*results_.mm));
         if (const auto note = unconverged_points_message(results_.mm->unconverged, "points")) messages_.message(*note);
-        picture_->draw([&m = model_, curve = *results_.mm, marks = marks()](Canvas& canvas) {
-            GEN_MM_CURVE_IMAGE(canvas, curve, load_marks(m, marks), m.DESIGN_CODE);
+        picture_->draw([&m = model_, &check = results_.check, curve = *results_.mm, marks = marks()](Canvas& canvas) {
+            GEN_MM_CURVE_IMAGE(canvas, curve, load_marks(m, check, marks), m.DESIGN_CODE);
         });
     });
 }
@@ -228,7 +228,7 @@ void AnalysisWindow::show_section_image() {
 }
 
 void AnalysisWindow::refresh_load_checking() {
-    if (const auto values = critical_comb_values(model_)) load_checking_->fill(*values);
+    if (const auto values = critical_comb_values(model_, results_.check)) load_checking_->fill(*values);
 }
 
 void AnalysisWindow::showEvent(QShowEvent* event) {

@@ -6,8 +6,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "commands/general_setting.h"
 #include "common/format.h"
-#include "model/general_setting.h"
 #include "ui/form_parts.h"
 #include "ui/object_names.h"
 

@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 
+#include "commands/bar_commands.h"
 #include "common/parse.h"
-#include "model/rebar_edits.h"
 #include "ui/form_parts.h"
 #include "ui/object_names.h"
 
@@ -33,7 +33,7 @@ void LineRebarsWindow::add() {
     const bool done = run_section_command(context_, "Add Along Line Rebars", [this, &added] {
         const double db = parse_double(text_of(diameter_));
         const int n = parse_int(text_of(count_));
-        added = add_line_rebars(context_.model, n, db);
+        added = add_line_rebars_command(context_.model, n, db);
     });
     if (!done) return;
     if (two_picked && added == 0)

@@ -153,7 +153,7 @@ void LoadDialog::UPDATE_FORCE_TABLE() {
     for (int i = 1; i <= rows; ++i) {
         const TFORCE& f = model_.FORCE[i];
         const std::string cells[] = {format_int(i),         f.COMB_NAME,           format_fixed(f.P, 3),
-                                     format_fixed(f.MX, 3), format_fixed(f.MY, 3), format_fixed(f.LOAD_FRACTION, 3)};
+                                     format_fixed(f.MX, 3), format_fixed(f.MY, 3), format_fixed(load_fraction_of(results_.check, i), 3)};
         for (int col = 0; col < 6; ++col) table_->setItem(i - 1, col, new QTableWidgetItem(qt(cells[col])));
     }
 }
@@ -174,6 +174,7 @@ void LoadDialog::import_csv() {
         if (!name) return;
         for (const std::string& note : import_force_csv_file(model_, *name, static_cast<UnitSystem>(units_->currentIndex())))
             messages_.message(note);
+        results_.check.reset();  // it was of the old combinations
         UPDATE_FORCE_TABLE();
     });
     record_("Import Loading");
@@ -182,7 +183,7 @@ void LoadDialog::import_csv() {
 void LoadDialog::export_csv() {
     run_guarded_command(dialogs_, messages_, [this] {
         if (const std::optional<std::string> name = dialogs_.save_file_name(kCsvFilter))
-            export_force_csv_file(model_, *name);
+            export_force_csv_file(model_, results_.check, *name);
     });
 }
 
@@ -207,14 +208,14 @@ void LoadDialog::check_member() {
         results_.check = std::move(outcome);
         if (const auto note = unconverged_combinations_message(model_, *results_.check)) messages_.message(*note);
         UPDATE_FORCE_TABLE();
-        if (const auto values = critical_comb_values(model_)) critical_->fill(*values);
+        if (const auto values = critical_comb_values(model_, results_.check)) critical_->fill(*values);
         emit member_checked();
     });
 }
 
 void LoadDialog::print_force_report() {
     run_guarded_command(dialogs_, messages_, [this] {
-        const TextLines FORCE_LINES = force_report_lines(model_);
+        const TextLines FORCE_LINES = force_report_lines(model_, results_.check);
         print_report(dialogs_, printer_, report_title(section_file_(), "loads"),
                      [&](PrintJob& job) { PRINT_OUT_REPORT(job, FORCE_LINES); });
     });

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "commands/mesh_size_input.h"
 #include "mesh/mesh_area_check.h"
 #include "mesh/mesh_section.h"
 #include "model/mesh_revision.h"
@@ -50,11 +51,12 @@ void MainWindow::register_file_commands() {
 // copy, while the window shows how far it is; a cancel keeps the previous
 // mesh.
 void MainWindow::mesh_in_background(Messages& messages) {
+    const MeshSize size = kept_mesh_size(model_);
     std::optional<Model> meshed;
     RecordingMessages heard;
     run_in_background(this, names::kMeshProgressDialog, "Fiber Section Mesh", "Meshing the section...",
                       [&](Progress& progress) {
-                          meshed = meshed_section(model_, model_.MESH_SIZE_TEXT, heard, &progress);
+                          meshed = meshed_section(model_, size, heard, &progress);
                       });
     for (const std::string& text : heard.texts) messages.message(text);
     model_ = std::move(*meshed);

@@ -57,6 +57,7 @@ void MainWindow::offer_recovery() {
             return;
         }
         open_section_lines(model_, recovery.section);
+        results_ = AnalysisResults{};
         saved_.mark_unsaved(recovery.original_path);
         fit_view();
         panel_->show_choices(model_);

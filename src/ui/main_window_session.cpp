@@ -93,6 +93,7 @@ void MainWindow::save_section_to(const std::string& path) {
 // and the file the section belongs to as they were.
 void MainWindow::read_section_from(const std::string& path) {
     open_section_file(model_, path);
+    results_ = AnalysisResults{};
     saved_.mark_saved(model_, absolute(path));
     remember(path);
     remove_recovery_file();

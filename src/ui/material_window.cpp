@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "commands/material_edits.h"
 #include "common/format.h"
 #include "reports/stress_strain_diagram.h"
 #include "ui/form_parts.h"

@@ -4,9 +4,9 @@
 #include <QGroupBox>
 #include <QShowEvent>
 
+#include "commands/bar_commands.h"
 #include "common/format.h"
 #include "common/parse.h"
-#include "model/rebar_edits.h"
 #include "ui/form_parts.h"
 #include "ui/object_names.h"
 
@@ -38,7 +38,7 @@ void RebarDiameterWindow::showEvent(QShowEvent* event) {
 }
 
 void RebarDiameterWindow::assign() {
-    const auto assign = [this] { assign_rebar_diameter(context_.model, parse_double(text_of(diameter_))); };
+    const auto assign = [this] { assign_rebar_diameter_command(context_.model, parse_double(text_of(diameter_))); };
     if (!run_section_command(context_, "Assign Rebar Properties", assign)) return;
     context_.redraw();
     close();

@@ -10,6 +10,7 @@
 #include "analysis/interaction_curves.h"
 #include "analysis/load_fraction.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/mesh_section.h"
 
 namespace nuv {
@@ -73,7 +74,7 @@ protected:
     void SetUp() override {
         build_default_rectangle_column(model_);
         NullMessages quiet;
-        mesh_section(model_, "25", quiet);
+        mesh_section(model_, read_mesh_size("25"), quiet);
         set_sec_kind(model_);
     }
     ExactSection exact(bool about_x) const {

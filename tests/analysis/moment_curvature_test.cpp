@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "commands/mesh_size_input.h"
 #include "reports/curve_text.h"
 #include "analysis/load_fraction.h"
 #include "builders/typical_section.h"
@@ -18,7 +19,7 @@ Model default_column() {
     Model m;
     build_default_rectangle_column(m);
     NullMessages quiet;
-    mesh_section(m, "100", quiet);
+    mesh_section(m, read_mesh_size("100"), quiet);
     return m;
 }
 

@@ -17,6 +17,7 @@
 #include "builders/opening_section.h"
 #include "builders/steel_section.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/mesh_section.h"
 #include "plain_reference.h"
 
@@ -66,7 +67,7 @@ class SolverDifferentialTest : public ::testing::TestWithParam<SectionCase> {};
 TEST_P(SolverDifferentialTest, FastAgreesWithThePlainIterationRunToConvergence) {
     Model m;
     GetParam().build(m);
-    mesh_section(m, GetParam().mesh, quiet);
+    mesh_section(m, read_mesh_size(GetParam().mesh), quiet);
     set_sec_kind(m);
     AnalysisWorkingSet ws;
     pack_section(m, ws);

@@ -15,6 +15,7 @@
 #include "builders/composite_section.h"
 #include "builders/steel_section.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "fibre_fixtures.h"
 #include "mesh/mesh_section.h"
 #include "plain_reference.h"
@@ -140,7 +141,7 @@ class CurveConsistencyTest : public ::testing::TestWithParam<SectionCase> {};
 TEST_P(CurveConsistencyTest, EveryPointDrawnHasTheLoadFractionOne) {
     Model m;
     GetParam().build(m);
-    mesh_section(m, GetParam().mesh, quiet);
+    mesh_section(m, read_mesh_size(GetParam().mesh), quiet);
     set_sec_kind(m);
     m.PM_STEPS = 12;
     m.MM_STEPS = 12;
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, CurveConsistencyTest,
 TEST(UltimateSurfaceTest, TheDefaultColumnsTensionEndIsItsTensionCapacity) {
     Model m;
     build_default_rectangle_column(m);
-    mesh_section(m, m.MESH_SIZE_TEXT, quiet);
+    mesh_section(m, read_mesh_size(m.MESH_SIZE_TEXT), quiet);
     set_sec_kind(m);
     AnalysisWorkingSet ws;
     const PmCurve c = RUN_PM_CURVE_ANALYSIS(m, ws, 0.0, quiet);

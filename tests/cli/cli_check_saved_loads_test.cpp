@@ -26,7 +26,6 @@ TEST(CliCheckSavedLoadsTest, ACheckOfTheSavedSectionRepeatsTheCheckItWasSavedFro
         load_section_file(m, checked);
         EXPECT_EQ(m.NFORCE, 42);
         EXPECT_EQ(m.USE_CONC, 6) << "the grade used is kept";
-        EXPECT_EQ(m.FORCE[1].LOAD_FRACTION, 0.0) << "the reader ignores the stored fraction";
     }
     // Each combination line carries its load fraction before the closing comma.
     const std::string text = read_bytes(checked);

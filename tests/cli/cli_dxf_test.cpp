@@ -30,7 +30,7 @@ TEST(CliDxfTest, ImportWritesTheDrawnSectionAsASectionFile) {
     const Model drawn = composite_with_opening();
     write_dxf_file(drawn, dir.file("in.dxf"));
     Model base;
-    base.FORCE = {TFORCE{}, TFORCE{-500, 1, 2, "DL", 0}};
+    base.FORCE = {TFORCE{}, TFORCE{-500, 1, 2, "DL"}};
     base.NFORCE = 1;
     base.USE_CONC = 3;
     save_section_file(base, dir.file("base.sec"));

@@ -5,6 +5,7 @@
 
 #include "builders/typical_section.h"
 #include "cli/cli_runner.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/mesh_section.h"
 #include "model/section_extents.h"
 #include "model/section_file.h"
@@ -21,7 +22,7 @@ double squash_load(int concrete_position) {
     CALC_SECTION_EXTENTS(m);
     m.USE_CONC = concrete_position;
     RecordingMessages messages;
-    mesh_section(m, m.MESH_SIZE_TEXT, messages);
+    mesh_section(m, read_mesh_size(m.MESH_SIZE_TEXT), messages);
     double sum = 0.0;
     for (int i = 1; i <= m.NFIB; ++i) {
         const TFIB& f = m.FIB[i];

@@ -34,6 +34,7 @@ bool surface_in(const RgbImage& image, int x0, int x1, int y0, int y1) {
 struct DefaultColumn {
     Model m;
     PmmScene scene;
+    std::optional<MemberCheckOutcome> check;
     DefaultColumn() {
         m = cli::load_section_argument("default");
         NullMessages quiet;
@@ -43,7 +44,7 @@ struct DefaultColumn {
         const PmmSurface surface = run_pmm_surface(m, ws, messages);
         GEN_PMM_NODE(surface, m, scene);
         GEN_PMM_LINE(surface, scene);
-        check_member(m, ws, CheckMinima{}, messages, nullptr);
+        check = check_member(m, ws, CheckMinima{}, messages, nullptr);
     }
 };
 
@@ -111,7 +112,7 @@ TEST(CliPmmImageTest, DefaultColumnSurfaceWithTheSampleLoads) {
     const PmmScene& sc = column.scene;
     int inside = 0;
     for (int f = 1; f <= column.m.NFORCE; ++f) {
-        if (!(column.m.FORCE[f].LOAD_FRACTION > 1.0)) continue;
+        if (!(column.check->fraction(f) > 1.0)) continue;
         const pmm::TPMMNODE& p = sc.LOAD_NODE[f];
         const int px = static_cast<int>(std::floor((camera.VIEW_SCALE3D * sc.AUTO_SCALE_X * p.X + 1.0) * 200.5));
         const int py = 300 - static_cast<int>(std::floor((camera.VIEW_SCALE3D * sc.AUTO_SCALE_Y * p.Y + 1.0) * 150.5));

@@ -100,17 +100,17 @@ TEST(DataTablesTest, PolygonTablesNumberThePointsWithinEachPolygon) {
     resize_polygon(m.STEEL_SEC[1], 2);
     resize_polygon(m.STEEL_SEC[2], 3);
 
-    const DataTable cover = model_table(m, 2);
+    const DataTable cover = model_table(m, std::nullopt, 2);
     EXPECT_EQ(cover.grid_row_count(), 10);
     EXPECT_EQ(column(cover, 0), (std::vector<std::string>{"0", "1", "2", "3", "0", "1", "2", "3", "4"}));
-    const DataTable steel = model_table(m, 3);
+    const DataTable steel = model_table(m, std::nullopt, 3);
     EXPECT_EQ(steel.headers, (std::vector<std::string>{"SEC", "NUM", "X", "Y"}));
     EXPECT_EQ(column(steel, 0), (std::vector<std::string>{"1", "1", "2", "2", "2"}));
     EXPECT_EQ(column(steel, 1), (std::vector<std::string>{"0", "1", "0", "1", "2"}));
-    const DataTable outline = model_table(m, 1);
+    const DataTable outline = model_table(m, std::nullopt, 1);
     EXPECT_EQ(outline.rows[2][1].text, "-1.000");
     EXPECT_EQ(outline.rows[2][2].text, "2.500");
-    EXPECT_EQ(model_table(m, 5).grid_row_count(), 1);
+    EXPECT_EQ(model_table(m, std::nullopt, 5).grid_row_count(), 1);
 }
 
 // Names are text; a value that is not a number stays text.
@@ -119,7 +119,7 @@ TEST(DataTablesTest, CellsThatHoldNumbers) {
     std::istringstream csv("No,LoadComb,P,Mx,My\n1,ULS 1,-1000,20000,0\n2,ULS 2,0,0,0\n");
     LOAD_FORCE_CSV_FILE(m, read_lines(csv), UnitSystem::KilonewtonMetre);
     m.FORCE[2].P = std::numeric_limits<double>::quiet_NaN();
-    const DataTable loading = model_table(m, 11);
+    const DataTable loading = model_table(m, std::nullopt, 11);
     EXPECT_EQ(loading.rows[0][1].text, "ULS 1");
     EXPECT_FALSE(loading.rows[0][1].number);
     for (int c : {0, 2, 3, 4}) EXPECT_TRUE(loading.rows[0][c].number) << c;
@@ -131,9 +131,10 @@ TEST(DataTablesTest, CellsThatHoldNumbers) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "NUM,LoadComb,P,Mx,My,LoadFraction,");
     EXPECT_EQ(lines[1], "1,ULS 1,-1000.000,20000.000,0.000,,");
-    m.FORCE[1].LOAD_FRACTION = 1.25;
-    m.CRIT_COMB = 1;
-    EXPECT_EQ(table_csv_lines(model_table(m, 11))[1], "1,ULS 1,-1000.000,20000.000,0.000,1.250,");
+    MemberCheckOutcome check;
+    check.LOAD_FRACTION = {0.0, 1.25, 0.5};
+    check.CRIT_COMB = 2;
+    EXPECT_EQ(table_csv_lines(model_table(m, check, 11))[1], "1,ULS 1,-1000.000,20000.000,0.000,1.250,");
 }
 
 TEST(DataTablesTest, SheetNamesAndTheTree) {

@@ -9,6 +9,7 @@
 #include "builders/steel_section.h"
 #include "builders/typical_section.h"
 #include "cli/cli_runner.h"
+#include "commands/mesh_size_input.h"
 #include "common/fields.h"
 #include "exchange/dxf_fixtures.h"
 #include "exchange/dxf_writer.h"
@@ -56,8 +57,8 @@ Model earlier_section() {
     Model m;
     build_default_rectangle_column(m);
     NullMessages quiet;
-    mesh_section(m, "100", quiet);
-    m.FORCE = {TFORCE{}, TFORCE{-1000, 10, 20, "ULS", 0}};
+    mesh_section(m, read_mesh_size("100"), quiet);
+    m.FORCE = {TFORCE{}, TFORCE{-1000, 10, 20, "ULS"}};
     m.NFORCE = 1;
     return m;
 }

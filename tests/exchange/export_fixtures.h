@@ -2,6 +2,7 @@
 // Meshed sections for the export tests.
 
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/mesh_fixtures.h"
 #include "mesh/mesh_section.h"
 #include "model/model.h"
@@ -14,7 +15,7 @@ inline Model meshed_default_column() {
     Model m;
     build_default_rectangle_column(m);
     NullMessages quiet;
-    mesh_section(m, "100", quiet);
+    mesh_section(m, read_mesh_size("100"), quiet);
     return m;
 }
 
@@ -26,7 +27,7 @@ inline Model meshed_composite() {
     add_steel(m, i_shape(300, 200, 20, 12, 150, 100));
     add_opening(m, rectangle4(120, 100, -200, -250));
     NullMessages quiet;
-    mesh_section(m, "60", quiet);
+    mesh_section(m, read_mesh_size("60"), quiet);
     return m;
 }
 

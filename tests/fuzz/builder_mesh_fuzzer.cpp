@@ -26,6 +26,7 @@
 #include "builders/opening_section.h"
 #include "builders/steel_section.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "common/parse.h"
 #include "fuzz_checks.h"
 #include "mesh/kind_areas.h"
@@ -137,7 +138,7 @@ bool quick_to_mesh(const Model& m, const std::string& size_text) {
     Model probe = m;
     double size = 0.0;
     try {
-        size = parse_mesh_size(size_text);
+        size = read_mesh_size(size_text).mm;
     } catch (const UserError&) {
         return true;
     }
@@ -273,7 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string before_dump = fuzz::dump_model(m);
     NullMessages quiet;
     try {
-        mesh_section(m, size_text, quiet);
+        mesh_section(m, read_mesh_size(size_text), quiet);
     } catch (const UserError&) {
         fuzz::check_unchanged(m, before, before_dump, "a refused mesh changed the model");
         return 0;

@@ -20,14 +20,14 @@ void read_in(const Model& base, const std::string& base_dump, const TextLines& l
         fuzz::check_unchanged(m, base, base_dump, "a refused load file changed the model");
         return;
     }
-    fuzz::check(m.NFORCE >= 0 && m.FORCE.size() == static_cast<size_t>(m.NFORCE) + 1 && m.CRIT_COMB == 0,
+    fuzz::check(m.NFORCE >= 0 && m.FORCE.size() == static_cast<size_t>(m.NFORCE) + 1,
                 "the combinations do not match their count");
 
     // Every value read is finite and so is its unit conversion.
-    const TextLines saved = SAVE_FORCE_CSV_FILE(m);
+    const TextLines saved = SAVE_FORCE_CSV_FILE(m, std::nullopt);
     Model fresh;
     LOAD_FORCE_CSV_FILE(fresh, saved, UnitSystem::KilonewtonMetre);
-    const TextLines again = SAVE_FORCE_CSV_FILE(fresh);
+    const TextLines again = SAVE_FORCE_CSV_FILE(fresh, std::nullopt);
     fuzz::check(again == saved, "a saved load file read back saves differently", join_lines(saved),
                 join_lines(again));
 }

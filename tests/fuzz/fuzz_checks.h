@@ -10,6 +10,7 @@
 #include <string>
 
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "common/user_error.h"
 #include "common/text_file.h"
 #include "loads/force_table.h"
@@ -44,7 +45,7 @@ inline Model full_model() {
     std::istringstream loads{std::string(COLFORCE())};
     LOAD_FORCE_CSV_FILE(m, read_lines(loads), UnitSystem::NewtonMillimetre);
     NullMessages quiet;
-    mesh_section(m, "200", quiet);
+    mesh_section(m, read_mesh_size("200"), quiet);
     return m;
 }
 

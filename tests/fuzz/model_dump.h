@@ -119,9 +119,9 @@ inline std::string dump_model(const Model& m, bool readable = false) {
                                                                                         m.MESH_SIZE_TEXT);
 
     d.list("FORCE", m.FORCE, [](ModelDump& e, const TFORCE& f) {
-        e("P", f.P)("MX", f.MX)("MY", f.MY)("COMB_NAME", f.COMB_NAME)("LOAD_FRACTION", f.LOAD_FRACTION);
+        e("P", f.P)("MX", f.MX)("MY", f.MY)("COMB_NAME", f.COMB_NAME);
     });
-    d.line("loads")("NFORCE", m.NFORCE)("CRIT_COMB", m.CRIT_COMB);
+    d.line("loads")("NFORCE", m.NFORCE);
 
     d.line("derived")("SEC_AREA", m.SEC_AREA)("STEEL_AREA", m.STEEL_AREA)("REBAR_AREA", m.REBAR_AREA)(
         "STEEL_RATIO", m.STEEL_RATIO)("REBAR_RATIO", m.REBAR_RATIO)("STEEL_CX", m.STEEL_CX)("STEEL_CY", m.STEEL_CY)(

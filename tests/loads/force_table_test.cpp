@@ -43,11 +43,9 @@ TEST(SampleLoadFileTest, WritesTheStoredTextByteForByte) {
 
 TEST(ForceTableTest, ImportsTheSampleInNewtonMillimetres) {
     Model m;
-    m.CRIT_COMB = 5;
     LOAD_FORCE_CSV_FILE(m, sample_lines(), UnitSystem::NewtonMillimetre);
     ASSERT_EQ(m.NFORCE, 42);
     ASSERT_EQ(m.FORCE.size(), 43u);
-    EXPECT_EQ(m.CRIT_COMB, 0);
     EXPECT_EQ(m.FORCE[1].COMB_NAME, "DCON1");
     EXPECT_DOUBLE_EQ(m.FORCE[1].P, -2487.03875);
     EXPECT_EQ(m.FORCE[1].MX, 0.0);
@@ -56,7 +54,7 @@ TEST(ForceTableTest, ImportsTheSampleInNewtonMillimetres) {
     EXPECT_EQ(m.FORCE[42].COMB_NAME, "DCON14");
     EXPECT_DOUBLE_EQ(m.FORCE[42].MX, 370.9973159);
     // The export shows MX in the "Mx" column, the grid labels it "Myy".
-    const TextLines out = SAVE_FORCE_CSV_FILE(m);
+    const TextLines out = SAVE_FORCE_CSV_FILE(m, std::nullopt);
     EXPECT_EQ(out[1], "1,DCON1,-2487.039,0.000,0.000,0.000,");
     EXPECT_EQ(out[2], "2,DCON1,-2435.501,-42.136,42.136,0.000,");
 }
@@ -66,16 +64,19 @@ TEST(ForceTableTest, ImportsInKilonewtonMetresAsWritten) {
     LOAD_FORCE_CSV_FILE(m, sample_lines(), UnitSystem::KilonewtonMetre);
     EXPECT_DOUBLE_EQ(m.FORCE[1].P, -2487038.75);
     EXPECT_DOUBLE_EQ(m.FORCE[3].MY, 84272935.3);
-    EXPECT_EQ(SAVE_FORCE_CSV_FILE(m)[1], "1,DCON1,-2487038.750,0.000,0.000,0.000,");
+    EXPECT_EQ(SAVE_FORCE_CSV_FILE(m, std::nullopt)[1], "1,DCON1,-2487038.750,0.000,0.000,0.000,");
 }
 
 TEST(ForceTableTest, ExportThenImportInKilonewtonMetresKeepsTheLoads) {
     Model m;
     LOAD_FORCE_CSV_FILE(m, sample_lines(), UnitSystem::NewtonMillimetre);
-    for (int i = 1; i <= m.NFORCE; ++i) m.FORCE[i].LOAD_FRACTION = 1.5;
+    MemberCheckOutcome check;
+    check.LOAD_FRACTION.assign(43, 1.5);
     const fs::path path = fs::temp_directory_path() / "nuv_force_export.csv";
-    export_force_csv_file(m, path.string());
-    EXPECT_EQ(read_bytes(path).substr(0, 36), "No,LoadComb,P,Mx,My,Load_Fraction,\r\n");
+    export_force_csv_file(m, check, path.string());
+    const std::string text = read_bytes(path);
+    EXPECT_EQ(text.substr(0, 36), "No,LoadComb,P,Mx,My,Load_Fraction,\r\n");
+    EXPECT_NE(text.find("1,DCON1,-2487.039,0.000,0.000,1.500,\r\n"), std::string::npos);
 
     Model back;
     import_force_csv_file(back, path.string(), UnitSystem::KilonewtonMetre);
@@ -86,7 +87,6 @@ TEST(ForceTableTest, ExportThenImportInKilonewtonMetresKeepsTheLoads) {
         EXPECT_NEAR(back.FORCE[i].P, m.FORCE[i].P, 0.0005);
         EXPECT_NEAR(back.FORCE[i].MX, m.FORCE[i].MX, 0.0005);
         EXPECT_NEAR(back.FORCE[i].MY, m.FORCE[i].MY, 0.0005);
-        EXPECT_EQ(back.FORCE[i].LOAD_FRACTION, 0.0);
     }
 }
 
@@ -97,7 +97,7 @@ TEST(ForceTableTest, HeaderOnlyAndEmptyFilesGiveNoCombinations) {
         LOAD_FORCE_CSV_FILE(m, lines, UnitSystem::KilonewtonMetre);
         EXPECT_EQ(m.NFORCE, 0);
         EXPECT_EQ(m.FORCE.size(), 1u);
-        EXPECT_EQ(SAVE_FORCE_CSV_FILE(m), TextLines{kForceCsvHeader});
+        EXPECT_EQ(SAVE_FORCE_CSV_FILE(m, std::nullopt), TextLines{kForceCsvHeader});
     }
 }
 
@@ -112,8 +112,9 @@ TEST(ForceTableTest, TrailingBlankLinesAreIgnored) {
 TEST(ForceTableTest, AValueThatIsNotFiniteIsNeverWritten) {
     Model m;
     LOAD_FORCE_CSV_FILE(m, {kHeader, "1,A,1,2,3"}, UnitSystem::KilonewtonMetre);
-    m.FORCE[1].LOAD_FRACTION = NAN;
-    EXPECT_THROW(SAVE_FORCE_CSV_FILE(m), NonFiniteValue);
+    MemberCheckOutcome check;
+    check.LOAD_FRACTION = {0.0, NAN};
+    EXPECT_THROW(SAVE_FORCE_CSV_FILE(m, check), NonFiniteValue);
 }
 
 TEST(ForceTableTest, TrimsNamesAndIgnoresFieldsPastTheFifth) {
@@ -150,8 +151,6 @@ TEST(ForceTableTest, RefusesABadFileAndLeavesTheCombinationsAlone) {
     for (const Case& c : cases) {
         Model m;
         LOAD_FORCE_CSV_FILE(m, {kHeader, "1,OLD,5,6,7"}, UnitSystem::KilonewtonMetre);
-        m.FORCE[1].LOAD_FRACTION = 2.0;
-        m.CRIT_COMB = 1;
         try {
             LOAD_FORCE_CSV_FILE(m, c.lines, UnitSystem::NewtonMillimetre);
             ADD_FAILURE() << "accepted " << c.lines.back();
@@ -160,8 +159,6 @@ TEST(ForceTableTest, RefusesABadFileAndLeavesTheCombinationsAlone) {
         }
         ASSERT_EQ(m.NFORCE, 1);
         EXPECT_EQ(m.FORCE[1].COMB_NAME, "OLD");
-        EXPECT_EQ(m.FORCE[1].LOAD_FRACTION, 2.0);
-        EXPECT_EQ(m.CRIT_COMB, 1);
     }
     // A line of exactly 50 fields is fine.
     Model m;

@@ -44,12 +44,13 @@ struct FakeSolver {
 };
 
 TEST(MemberCheckTest, SolvesEachCombinationWithPNegatedAndTheMinima) {
-    Model m = with_combinations({{-500.0, 0.0, 20.0, "A", 0.0}, {250.0, -30.0, 0.0, "B", 0.0}});
+    Model m = with_combinations({{-500.0, 0.0, 20.0, "A"}, {250.0, -30.0, 0.0, "B"}});
     resize_polygon(m.CONC_POLY, 4);
     FakeSolver solver({2.5, 0.5});
     RecordingMessages messages;
     const CheckMinima minima{100.0, 200.0, 300.0};
-    ASSERT_TRUE(check_member(m, minima, solver.function(), messages, nullptr));
+    const auto outcome = check_member(m, minima, solver.function(), messages, nullptr);
+    ASSERT_TRUE(outcome);
     ASSERT_EQ(solver.calls.size(), 2u);
     EXPECT_EQ(solver.calls[0].P, 500.0);
     EXPECT_EQ(solver.calls[0].MX, 0.0);
@@ -59,10 +60,9 @@ TEST(MemberCheckTest, SolvesEachCombinationWithPNegatedAndTheMinima) {
     EXPECT_EQ(solver.calls[1].minima.K_P, 100.0);
     EXPECT_EQ(solver.calls[1].minima.K_MX, 200.0);
     EXPECT_EQ(solver.calls[1].minima.K_MY, 300.0);
-    EXPECT_EQ(m.FORCE[1].LOAD_FRACTION, 2.5);
-    EXPECT_EQ(m.FORCE[2].LOAD_FRACTION, 0.5);
+    EXPECT_EQ(outcome->LOAD_FRACTION, (std::vector<double>{0.0, 2.5, 0.5}));
     EXPECT_EQ(m.FORCE[2].P, 250.0) << "the stored combination keeps its sign";
-    EXPECT_EQ(m.CRIT_COMB, 2);
+    EXPECT_EQ(outcome->CRIT_COMB, 2);
     EXPECT_EQ(m.SEC_KIND, 1);
     EXPECT_TRUE(messages.texts.empty());
 }
@@ -83,8 +83,7 @@ TEST(MemberCheckTest, CriticalIsTheSmallestAndTheLastAmongEquals) {
         Model m = with_combinations(std::vector<TFORCE>(c.fractions.size()));
         FakeSolver solver(c.fractions);
         NullMessages messages;
-        check_member(m, CheckMinima{}, solver.function(), messages, nullptr);
-        EXPECT_EQ(m.CRIT_COMB, c.critical);
+        EXPECT_EQ(check_member(m, CheckMinima{}, solver.function(), messages, nullptr)->CRIT_COMB, c.critical);
         EXPECT_EQ(m.SEC_KIND, 2) << "no outline: steel only";
     }
 }
@@ -101,11 +100,10 @@ TEST(MemberCheckTest, AFailedSolveRecords999AndTheCheckGoesOn) {
               (std::vector<std::string>{failed_solve_message(2), failed_solve_message(3), failed_solve_message(5),
                                         failed_solve_message(6)}));
     EXPECT_EQ(messages.texts[0], "Load combination 2 could not be solved; its load fraction is set to 999.");
-    EXPECT_EQ(m.FORCE[2].LOAD_FRACTION, kFailedLoadFraction);
-    EXPECT_EQ(m.FORCE[3].LOAD_FRACTION, 999.0);
-    EXPECT_EQ(m.FORCE[4].LOAD_FRACTION, 1000.0);
-    EXPECT_EQ(m.FORCE[6].LOAD_FRACTION, 999.0);
-    EXPECT_EQ(m.CRIT_COMB, 1);
+    EXPECT_EQ(outcome->fraction(2), kFailedLoadFraction);
+    EXPECT_EQ(outcome->fraction(3), 999.0);
+    EXPECT_EQ(outcome->fraction(4), 1000.0);
+    EXPECT_EQ(outcome->fraction(6), 999.0);
 }
 
 TEST(MemberCheckTest, AnUnconvergedSolveKeepsItsFractionAndIsListed) {
@@ -117,9 +115,9 @@ TEST(MemberCheckTest, AnUnconvergedSolveKeepsItsFractionAndIsListed) {
     EXPECT_EQ(outcome->unconverged, (std::vector<int>{1, 3}));
     EXPECT_TRUE(outcome->failed.empty());
     EXPECT_TRUE(messages.texts.empty()) << "reporting is the caller's";
-    EXPECT_EQ(m.FORCE[1].LOAD_FRACTION, 0.7);
-    EXPECT_EQ(m.FORCE[3].LOAD_FRACTION, 0.9);
-    EXPECT_EQ(m.CRIT_COMB, 1);
+    EXPECT_EQ(outcome->fraction(1), 0.7);
+    EXPECT_EQ(outcome->fraction(3), 0.9);
+    EXPECT_EQ(outcome->CRIT_COMB, 1);
 }
 
 TEST(MemberCheckTest, ReportsProgressBeforeEachSolveAndEndsAtZero) {
@@ -135,7 +133,6 @@ TEST(MemberCheckTest, ReportsProgressBeforeEachSolveAndEndsAtZero) {
 
 TEST(MemberCheckTest, NoCombinationsChangesNothing) {
     Model m;
-    m.CRIT_COMB = 3;
     m.SEC_KIND = 1;
     FakeSolver solver;
     RecordingMessages messages;
@@ -143,7 +140,6 @@ TEST(MemberCheckTest, NoCombinationsChangesNothing) {
     Progress heard([&](int p) { progress.push_back(p); });
     EXPECT_FALSE(check_member(m, CheckMinima{}, solver.function(), messages, &heard));
     EXPECT_EQ(messages.texts, std::vector<std::string>{"No load combinations to check."});
-    EXPECT_EQ(m.CRIT_COMB, 3);
     EXPECT_EQ(m.SEC_KIND, 1);
     EXPECT_TRUE(solver.calls.empty());
     EXPECT_TRUE(progress.empty());
@@ -161,9 +157,9 @@ TEST(MemberCheckSectionTest, SolvesOnTheFibresWithTheMinimaApplied) {
         std::array<double, 3> solved_as;  // compression positive
     };
     const Case cases[] = {
-        {{0, 0, 0, "zero", 0}, {}, {0, 1000, 1000}},
-        {{-500, 0, 0, "compression", 0}, {}, {1000, 1000, 1000}},
-        {{-2500, -30, 45, "own", 0}, {0, 0, 0}, {2500, -30, 45}},
+        {{0, 0, 0, "zero"}, {}, {0, 1000, 1000}},
+        {{-500, 0, 0, "compression"}, {}, {1000, 1000, 1000}},
+        {{-2500, -30, 45, "own"}, {0, 0, 0}, {2500, -30, 45}},
     };
     for (const Case& c : cases) {
         Model m = test::small_column();
@@ -172,12 +168,13 @@ TEST(MemberCheckSectionTest, SolvesOnTheFibresWithTheMinimaApplied) {
         m.NFORCE = 1;
         AnalysisWorkingSet ws;
         NullMessages messages;
-        ASSERT_TRUE(check_member(m, ws, c.minima, messages, nullptr));
+        const auto outcome = check_member(m, ws, c.minima, messages, nullptr);
+        ASSERT_TRUE(outcome);
         EXPECT_EQ(reference_load(ws), c.solved_as) << c.load.COMB_NAME;
         EXPECT_EQ(m.SEC_KIND, 1);
         AnalysisWorkingSet direct;
         pack_section(m, direct);
-        EXPECT_DOUBLE_EQ(m.FORCE[1].LOAD_FRACTION,
+        EXPECT_DOUBLE_EQ(outcome->fraction(1),
                          CALC_LOAD_FRACTION_TYPE1(m, direct, -c.load.P, c.load.MX, c.load.MY, c.minima.K_P,
                                                   c.minima.K_MX, c.minima.K_MY, messages));
     }
@@ -185,19 +182,19 @@ TEST(MemberCheckSectionTest, SolvesOnTheFibresWithTheMinimaApplied) {
 
 TEST(MemberCheckSectionTest, TheHeavierOfTwoLoadsIsCritical) {
     Model m = test::small_column();
-    m.FORCE = {TFORCE{}, TFORCE{-2000, 100, 50, "light", 0}, TFORCE{-4000, 200, 100, "heavy", 0}};
+    m.FORCE = {TFORCE{}, TFORCE{-2000, 100, 50, "light"}, TFORCE{-4000, 200, 100, "heavy"}};
     m.NFORCE = 2;
     AnalysisWorkingSet ws;
     RecordingMessages messages;
-    check_member(m, ws, CheckMinima{0, 0, 0}, messages, nullptr);
+    const auto outcome = check_member(m, ws, CheckMinima{0, 0, 0}, messages, nullptr);
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_NEAR(m.FORCE[1].LOAD_FRACTION, 2.0 * m.FORCE[2].LOAD_FRACTION, 1e-3 * m.FORCE[1].LOAD_FRACTION);
-    EXPECT_EQ(m.CRIT_COMB, 2);
+    EXPECT_NEAR(outcome->fraction(1), 2.0 * outcome->fraction(2), 1e-3 * outcome->fraction(1));
+    EXPECT_EQ(outcome->CRIT_COMB, 2);
 }
 
 TEST(MemberCheckSectionTest, SolvesCutShortAreListedAsUnconverged) {
     Model m = test::small_column();
-    m.FORCE = {TFORCE{}, TFORCE{-2000, 100, 50, "A", 0}, TFORCE{-4000, 0, 0, "squash", 0}};
+    m.FORCE = {TFORCE{}, TFORCE{-2000, 100, 50, "A"}, TFORCE{-4000, 0, 0, "squash"}};
     m.NFORCE = 2;
     NullMessages messages;
     for (SolverKind solver : {SolverKind::kFast, SolverKind::kPlain}) {
@@ -209,7 +206,7 @@ TEST(MemberCheckSectionTest, SolvesCutShortAreListedAsUnconverged) {
         if (solver == SolverKind::kFast) {
             // Pure compression is met by the first plane; the other is not.
             EXPECT_EQ(outcome->unconverged, std::vector<int>{1});
-            EXPECT_TRUE(std::isfinite(m.FORCE[1].LOAD_FRACTION));
+            EXPECT_TRUE(std::isfinite(outcome->fraction(1)));
         } else {
             EXPECT_TRUE(outcome->unconverged.empty()) << "the plain iteration has its own 1000 passes";
         }
@@ -227,7 +224,7 @@ TEST(MemberCheckSectionTest, FractionsDoNotDependOnThreadsOrOrder) {
     };
     for (int i = 0; i < kChartedCheckSize + 50; ++i) {
         const double M = 400.0 * next() * next(), angle = 6.283185307179586 * next();
-        loads.push_back({-(-1000.0 + 6000.0 * next()), M * std::sin(angle), M * std::cos(angle), "C", 0.0});
+        loads.push_back({-(-1000.0 + 6000.0 * next()), M * std::sin(angle), M * std::cos(angle), "C"});
     }
     std::vector<TFORCE> reversed(loads.rbegin(), loads.rend());
     const auto check = [](const std::vector<TFORCE>& combinations, int jobs) {
@@ -239,9 +236,7 @@ TEST(MemberCheckSectionTest, FractionsDoNotDependOnThreadsOrOrder) {
         NullMessages messages;
         const auto outcome = check_member(m, ws, CheckMinima{0, 0, 0}, messages, nullptr, jobs);
         EXPECT_TRUE(outcome && outcome->failed.empty());
-        std::vector<double> fractions;
-        for (int i = 1; i <= m.NFORCE; ++i) fractions.push_back(m.FORCE[i].LOAD_FRACTION);
-        return fractions;
+        return std::vector<double>(outcome->LOAD_FRACTION.begin() + 1, outcome->LOAD_FRACTION.end());
     };
     const std::vector<double> one = check(loads, 1);
     EXPECT_EQ(check(loads, 3), one);
@@ -264,13 +259,11 @@ TEST(MemberCheckSectionTest, FractionsDoNotDependOnThreadsOrOrder) {
 
 TEST(MemberCheckSectionTest, ASectionWithoutFibresIsRefusedUnchanged) {
     Model m;
-    m.FORCE = {TFORCE{}, TFORCE{-2000, 100, 50, "A", 0.5}};
+    m.FORCE = {TFORCE{}, TFORCE{-2000, 100, 50, "A"}};
     m.NFORCE = 1;
-    m.CRIT_COMB = 1;
     AnalysisWorkingSet ws;
     NullMessages messages;
     EXPECT_THROW(check_member(m, ws, CheckMinima{}, messages, nullptr), AnalysisRefused);
-    EXPECT_EQ(m.FORCE[1].LOAD_FRACTION, 0.5);
     EXPECT_EQ(m.SEC_KIND, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "builders/opening_section.h"
 #include "builders/steel_section.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/kind_areas.h"
 #include "mesh/mesh_area_check.h"
 #include "mesh/mesh_fixtures.h"
@@ -52,7 +53,7 @@ std::vector<NamedSection> builder_defaults() {
 Model meshed(Model m, Mesher mesher, const std::string& size) {
     m.MESHER = mesher;
     NullMessages quiet;
-    mesh_section(m, size, quiet);
+    mesh_section(m, read_mesh_size(size), quiet);
     return m;
 }
 
@@ -96,7 +97,7 @@ TEST(ConformingMeshTest, EveryKindKeepsItsPolygonAreaAndTheGridRoadsBarsAndContr
                 EXPECT_EQ(c.CFIB[k].Y, g.CFIB[k].Y) << k;
             }
 
-            const double reach = kConformingEdgeFactor * parse_mesh_size(size) * (1 + 1e-12);
+            const double reach = kConformingEdgeFactor * read_mesh_size(size).mm * (1 + 1e-12);
             for (int j = 1; j <= c.NSHELL; ++j) {
                 if (!c.SHELL[j].USED) continue;
                 ASSERT_LE(longest_edge(c.SHELL[j]), reach) << "triangle " << j;

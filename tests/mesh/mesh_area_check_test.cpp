@@ -5,6 +5,7 @@
 #include "builders/composite_section.h"
 #include "builders/steel_section.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/kind_areas.h"
 #include "mesh/mesh_fixtures.h"
 #include "mesh/mesh_section.h"
@@ -36,7 +37,7 @@ Model default_column() {
 
 Model meshed(Model m, const std::string& size) {
     NullMessages quiet;
-    mesh_section(m, size, quiet);
+    mesh_section(m, read_mesh_size(size), quiet);
     return m;
 }
 

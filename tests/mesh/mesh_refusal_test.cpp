@@ -15,6 +15,7 @@
 #include "builders/opening_section.h"
 #include "builders/steel_section.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "fuzz/model_dump.h"
 #include "mesh/mesh_section.h"
 
@@ -82,7 +83,7 @@ TEST(MeshRefusalTest, VerticesBeyondTheTriangulatorsRangeAreRefusedAndKeepTheMes
         c.make(m);
         const Model before = m;
         try {
-            mesh_section(m, "100", quiet);
+            mesh_section(m, read_mesh_size("100"), quiet);
             ADD_FAILURE() << "meshed";
         } catch (const MeshRefused& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.refusal, 0), 0u) << e.what();
@@ -98,7 +99,7 @@ TEST(MeshRefusalTest, FarButTriangulableOpeningIsMeshedWithAllItsPoints) {
     steel_box(m);
     opening_at(m, kRectangleOpening, "1e29");
     NullMessages quiet;
-    mesh_section(m, "100", quiet);
+    mesh_section(m, read_mesh_size("100"), quiet);
     // Every node is a corner of some triangle: none was left out.
     std::set<std::pair<double, double>> corners;
     for (int j = 1; j <= m.NSHELL; ++j) {
@@ -122,7 +123,7 @@ TEST(MeshRefusalTest, TooFineASizeKeepsTheExtentsAndTheSteelCentroid) {
          [](Model& m) {
              build_default_rectangle_column(m);
              NullMessages quiet;
-             mesh_section(m, "200", quiet);
+             mesh_section(m, read_mesh_size("200"), quiet);
              opening_at(m, kRectangleOpening, "0");
              m.CONC_POLY.PT[0].X = -450;
          }},
@@ -133,7 +134,7 @@ TEST(MeshRefusalTest, TooFineASizeKeepsTheExtentsAndTheSteelCentroid) {
         Model m;
         c.make(m);
         const Model before = m;
-        EXPECT_THROW(mesh_section(m, "0.001", quiet), MeshSizeError);
+        EXPECT_THROW(mesh_section(m, read_mesh_size("0.001"), quiet), MeshSizeError);
         EXPECT_EQ(m.XMIN, before.XMIN);
         EXPECT_EQ(m.XMAX, before.XMAX);
         EXPECT_EQ(m.YMIN, before.YMIN);
@@ -151,14 +152,14 @@ TEST(MeshRefusalTest, ProgressRisesToAHundredAndACancelKeepsThePreviousMesh) {
         build_default_rectangle_column(m);
         m.MESHER = mesher;
         NullMessages quiet;
-        mesh_section(m, "100", quiet);
+        mesh_section(m, read_mesh_size("100"), quiet);
         const Model meshed = m;
 
         // Fine enough that the node insertion reports on its way.
         std::vector<int> heard;
         Model fine = m;
         Progress listened([&heard](int percent) { heard.push_back(percent); });
-        mesh_section(fine, "5", quiet, &listened);
+        mesh_section(fine, read_mesh_size("5"), quiet, &listened);
         ASSERT_FALSE(heard.empty());
         EXPECT_EQ(heard.front(), 0);
         EXPECT_EQ(heard.back(), 100);
@@ -166,7 +167,7 @@ TEST(MeshRefusalTest, ProgressRisesToAHundredAndACancelKeepsThePreviousMesh) {
         EXPECT_GT(std::count_if(heard.begin(), heard.end(), [](int p) { return p > 20 && p < 80; }), 0)
             << "no report while inserting nodes";
         Model plain = m;
-        mesh_section(plain, "5", quiet);
+        mesh_section(plain, read_mesh_size("5"), quiet);
         EXPECT_EQ(fuzz::dump_model(fine), fuzz::dump_model(plain));
 
         for (int stop_at : {0, 20, 50, 90, 100}) {
@@ -176,7 +177,7 @@ TEST(MeshRefusalTest, ProgressRisesToAHundredAndACancelKeepsThePreviousMesh) {
                 if (percent >= stop_at) stopping->cancel();
             });
             stopping = &progress;
-            EXPECT_THROW(mesh_section(m, "5", quiet, &progress), MeshCancelled);
+            EXPECT_THROW(mesh_section(m, read_mesh_size("5"), quiet, &progress), MeshCancelled);
             EXPECT_EQ(fuzz::dump_model(m), fuzz::dump_model(meshed));
         }
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "commands/mesh_size_input.h"
 #include "common/parse.h"
 #include "mesh/geometer.h"
 #include "builders/typical_section.h"
@@ -35,7 +36,7 @@ TEST(MeshSectionTest, RectangleWithoutCorePolylineIsAllCoreConcrete) {
     m.USE_CONC = 3;
     test::set_outline(m, rectangle8(600, 800));
     NullMessages quiet;
-    mesh_section(m, "100", quiet);
+    mesh_section(m, read_mesh_size("100"), quiet);
 
     EXPECT_EQ(m.MESH_SIZE, 100.0);
     EXPECT_EQ(m.NMESHNODE, 48 + 20 + 8);
@@ -57,7 +58,7 @@ TEST(MeshSectionTest, CoreAndCoverFollowTheCorePolyline) {
     m.USE_COVER = 5;
     build_default_rectangle_column(m);
     NullMessages quiet;
-    mesh_section(m, "50", quiet);
+    mesh_section(m, read_mesh_size("50"), quiet);
 
     const TPOLYSHAPE& core = m.REBAR_POLY[1];
     int cores = 0, covers = 0;
@@ -85,7 +86,7 @@ TEST(MeshSectionTest, BarsFollowTheTrianglesInBarOrder) {
     m.USE_REBAR = 1;
     build_default_rectangle_column(m);
     NullMessages quiet;
-    mesh_section(m, "100", quiet);
+    mesh_section(m, read_mesh_size("100"), quiet);
 
     int used = 0;
     for (int j = 1; j <= m.NSHELL; ++j) used += m.SHELL[j].USED;
@@ -104,7 +105,7 @@ TEST(MeshSectionTest, BarsFollowTheTrianglesInBarOrder) {
 
     Model bars_only;
     test::add_bar(bars_only, 10, 20, 32);
-    mesh_section(bars_only, "100", quiet);
+    mesh_section(bars_only, read_mesh_size("100"), quiet);
     ASSERT_EQ(bars_only.NFIB, 1);
     EXPECT_EQ(bars_only.FIB[1].TY, kRebar);
     EXPECT_EQ(bars_only.FIB[1].X, 10.0);
@@ -115,7 +116,7 @@ TEST(MeshSectionTest, SteelOnlySectionMeshesItsOutlineAboutTheSteelCentroid) {
     const TPOLYSHAPE ishape = test::i_shape(400, 200, 20, 12, 500, 300);
     test::add_steel(m, ishape);
     NullMessages quiet;
-    mesh_section(m, "25", quiet);
+    mesh_section(m, read_mesh_size("25"), quiet);
 
     EXPECT_NEAR(m.STEEL_CX, 500, 1e-9);
     EXPECT_NEAR(m.STEEL_CY, 300, 1e-9);
@@ -146,7 +147,7 @@ TEST(MeshSectionTest, SteelInsideConcreteIsSteelAndOpeningsAreNothing) {
     test::add_steel(m, steel);
     test::add_opening(m, hole);
     NullMessages quiet;
-    mesh_section(m, "20", quiet);
+    mesh_section(m, read_mesh_size("20"), quiet);
 
     int steels = 0;
     for (int i = 1; i <= m.NFIB; ++i) {
@@ -179,7 +180,7 @@ TEST(MeshSectionTest, TrianglesComeInThePlainSweepOrder) {
     test::add_steel(steel, test::i_shape(400, 200, 20, 12));
     NullMessages quiet;
     for (auto [m, size] : {std::pair{&column, "25"}, {&round, "20"}, {&steel, "10"}}) {
-        mesh_section(*m, size, quiet);
+        mesh_section(*m, read_mesh_size(size), quiet);
         std::vector<dVertex> nodes;
         for (int i = 1; i <= m->NMESHNODE; ++i) nodes.push_back({m->MESH_NODE[i].PX, m->MESH_NODE[i].PY});
         int coincident = 0;
@@ -196,9 +197,9 @@ TEST(MeshSectionTest, MeshingTwiceGivesTheSameMesh) {
     Model m;
     build_default_rectangle_column(m);
     NullMessages quiet;
-    mesh_section(m, "50", quiet);
+    mesh_section(m, read_mesh_size("50"), quiet);
     const std::vector<TFIB> first(m.FIB.begin(), m.FIB.begin() + m.NFIB + 1);
-    mesh_section(m, "50", quiet);
+    mesh_section(m, read_mesh_size("50"), quiet);
     ASSERT_EQ(static_cast<size_t>(m.NFIB + 1), first.size());
     for (int i = 1; i <= m.NFIB; ++i) {
         EXPECT_EQ(m.FIB[i].X, first[i].X);
@@ -213,17 +214,19 @@ TEST(MeshSectionTest, RefusedMeshSizeKeepsThePreviousMesh) {
     Model m;
     build_default_rectangle_column(m);
     NullMessages quiet;
-    mesh_section(m, "100", quiet);
+    mesh_section(m, read_mesh_size("100"), quiet);
     const int nfib = m.NFIB;
-    EXPECT_THROW(mesh_section(m, "abc", quiet), ConversionError);
-    EXPECT_THROW(mesh_section(m, "0", quiet), MeshSizeError);
-    EXPECT_THROW(mesh_section(m, "-5", quiet), MeshSizeError);
+    EXPECT_THROW(read_mesh_size("abc"), ConversionError);
+    EXPECT_THROW(read_mesh_size("-5"), MeshSizeError);
+    // The number the mesher takes is refused as the typed one is.
+    for (const double size : {0.0, -5.0, std::nan("")})
+        EXPECT_THROW(mesh_section(m, MeshSize{size, "x"}, quiet), MeshSizeError) << size;
     // Bars whose grade has no entry in a shortened steel table.
     Model short_table = m;
     short_table.NSTEELMAT = 3;
     short_table.USE_REBAR = 4;
     try {
-        mesh_section(short_table, "100", quiet);
+        mesh_section(short_table, read_mesh_size("100"), quiet);
         ADD_FAILURE() << "meshed bars without a material";
     } catch (const MeshRefused& e) {
         EXPECT_STREQ(e.what(), "The rebar grade 5 is not in the steel table of 3 entries.");
@@ -236,7 +239,7 @@ TEST(MeshSectionTest, RefusedMeshSizeKeepsThePreviousMesh) {
     // and keep the mesh.
     for (const char* tiny : {"1e-9", "0.1", "0.5"}) {
         try {
-            mesh_section(m, tiny, quiet);
+            mesh_section(m, read_mesh_size(tiny), quiet);
             ADD_FAILURE() << "meshed at " << tiny;
         } catch (const MeshSizeError& e) {
             EXPECT_NE(std::string(e.what()).find("the smallest Mesh Size for this section is 0.90"), std::string::npos)
@@ -256,7 +259,7 @@ TEST(MeshSectionTest, ConformingMeshCountsSteelFarOutsideTheOutline) {
     m.MESHER = Mesher::kConforming;
     NullMessages quiet;
     try {
-        mesh_section(m, "20", quiet);
+        mesh_section(m, read_mesh_size("20"), quiet);
         ADD_FAILURE() << "laid a lattice over 100 m by 100 m at 20 mm";
     } catch (const MeshSizeError& e) {
         EXPECT_NE(std::string(e.what()).find("the smallest Mesh Size for this section is"), std::string::npos)
@@ -270,13 +273,13 @@ TEST(MeshSectionTest, NodesOfAnEarlierSectionDoNotLeakIntoTheMesh) {
     test::set_outline(composite, rectangle8(600, 800));
     test::add_steel(composite, test::i_shape(400, 200, 20, 12));
     NullMessages quiet;
-    mesh_section(composite, "50", quiet);
+    mesh_section(composite, read_mesh_size("50"), quiet);
     composite.CONC_POLY.NPOINT = 0;  // the outline goes, the steel stays
-    mesh_section(composite, "50", quiet);
+    mesh_section(composite, read_mesh_size("50"), quiet);
 
     Model steel;
     test::add_steel(steel, test::i_shape(400, 200, 20, 12));
-    mesh_section(steel, "50", quiet);
+    mesh_section(steel, read_mesh_size("50"), quiet);
     ASSERT_EQ(composite.NFIB, steel.NFIB);
     EXPECT_EQ(composite.NMESHNODE, steel.NMESHNODE);
     for (int i = 1; i <= steel.NFIB; ++i) EXPECT_EQ(composite.FIB[i].X, steel.FIB[i].X);
@@ -287,7 +290,7 @@ TEST(MeshSectionTest, MeshingTakesTheExtentsAndLeavesTheView) {
     build_default_rectangle_column(m);
     m.VIEW_SCALE = 2.5;
     NullMessages quiet;
-    mesh_section(m, "100", quiet);
+    mesh_section(m, read_mesh_size("100"), quiet);
     EXPECT_EQ(m.VIEW_SCALE, 2.5);
     EXPECT_EQ(m.XMIN, -400.0);
     EXPECT_EQ(m.YMAX, 500.0);
@@ -305,7 +308,7 @@ TEST(MeshSectionTest, DegenerateOutlinesGiveNoOrFewFibres) {
         Model m;
         test::set_outline(m, test::polygon(outlines[k]));
         NullMessages quiet;
-        ASSERT_NO_THROW(mesh_section(m, "50", quiet)) << k;
+        ASSERT_NO_THROW(mesh_section(m, read_mesh_size("50"), quiet)) << k;
         int used = 0;
         for (int j = 1; j <= m.NSHELL; ++j) used += m.SHELL[j].USED;
         EXPECT_EQ(m.NFIB, used) << k;

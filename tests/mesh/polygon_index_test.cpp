@@ -5,6 +5,7 @@
 #include <random>
 
 #include "builders/concrete_layouts.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/mesh_section.h"
 #include "model/properties.h"
 
@@ -82,7 +83,7 @@ TEST(PolygonIndexTest, AMeshThatWouldTakeMinutesIsRefusedNamingItsSize) {
     CALC_POLY_CENTER_POINT(m);
     NullMessages quiet;
     try {
-        mesh_section(m, "1000", quiet);
+        mesh_section(m, read_mesh_size("1000"), quiet);
         ADD_FAILURE() << "meshed";
     } catch (const MeshRefused& e) {
         EXPECT_EQ(std::string(e.what()).rfind("The section's 100003 polygon vertices against about", 0), 0u) << e.what();

@@ -11,6 +11,7 @@
 #include "builders/concrete_layouts.h"
 #include "builders/steel_section.h"
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/delaunay.h"
 #include "mesh/mesh_fixtures.h"
 #include "mesh/mesh_section.h"
@@ -67,7 +68,7 @@ TEST(RegularPolygonMeshTest, EveryOutlineIsCoveredExactlyOnce) {
         for (const double size : sizes) {
             const std::string what = std::to_string(sides) + " sides at " + std::to_string(size);
             NullMessages quiet;
-            mesh_section(m, std::to_string(size), quiet);
+            mesh_section(m, read_mesh_size(std::to_string(size)), quiet);
             ASSERT_EQ(node_triangulation_fault(m), "") << what;
             expect_exact(area_of_kind(m, kCoreConcrete), area, what);
             EXPECT_EQ(m.NFIB, m.NSHELL) << what;  // every triangle lies in the outline
@@ -99,7 +100,7 @@ TEST(RegularPolygonMeshTest, CasesThatOverlappedBefore) {
         Model& m = *c.m;
         const std::string what = m.CONC_POLY.NPOINT > 0 ? std::to_string(m.CONC_POLY.NPOINT) + "-gon" : "steel";
         NullMessages quiet;
-        mesh_section(m, c.size, quiet);
+        mesh_section(m, read_mesh_size(c.size), quiet);
         ASSERT_EQ(node_triangulation_fault(m), "") << what << " at " << c.size;
         const int triangles = m.NFIB - m.NBAR;
         if (c.fibres > 0) {

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "common/parse.h"
-
 namespace nuv {
 namespace {
 
@@ -104,35 +102,6 @@ TEST(GenFibMatTest, FibreOutsideAShortenedTableKeepsItsConstants) {
     m.CONC_MAT.resize(6);
     GEN_FIB_MAT(m);
     EXPECT_EQ(m.FIB[1].FC, 7.0);
-}
-
-TEST(ModifyMaterialTest, SteelDerivesFy1AndKeepsName) {
-    Model m;
-    const std::string shown =
-        modify_material(m, MaterialTable::Steel, 3, {"210000", "460", "ignored", "0.9", 10, 20, 30});
-    const TMAT& s = m.STEEL_MAT[3];
-    EXPECT_EQ(shown, "414.000");
-    EXPECT_EQ(s.ES, 210000.0);
-    EXPECT_EQ(s.FY, 460.0);
-    EXPECT_EQ(s.RF, 0.9);
-    EXPECT_DOUBLE_EQ(s.FY1, 414.0);
-    EXPECT_EQ(s.NAME, "STEEL3");
-    EXPECT_EQ((std::array{s.RV, s.GV, s.BV}), (std::array{10, 20, 30}));
-}
-
-TEST(ModifyMaterialTest, ConcreteBadBoxStopsThereKeepingEarlierFields) {
-    Model m;
-    const TMAT before = m.COVER_MAT[2];
-    EXPECT_THROW(modify_material(m, MaterialTable::CoverConcrete, 2, {"30000", "12.5", "abc", "0.004", 1, 2, 3}),
-                 ConversionError);
-    const TMAT& c = m.COVER_MAT[2];
-    EXPECT_EQ(c.EC, 30000.0);
-    EXPECT_EQ(c.FC, 12.5);
-    EXPECT_EQ(c.EPS_0, before.EPS_0);
-    EXPECT_EQ(c.EPS_CU, before.EPS_CU);
-    EXPECT_EQ(c.RV, before.RV);
-    EXPECT_EQ(c.FCU, before.FCU);
-    EXPECT_EQ(c.NAME, before.NAME);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "builders/opening_section.h"
 #include "builders/typical_section.h"
+#include "commands/material_edits.h"
+#include "commands/mesh_size_input.h"
 #include "loads/force_table.h"
 #include "mesh/mesh_section.h"
 #include "model/materials.h"
@@ -55,7 +57,7 @@ std::vector<Command> editing_session() {
          [](Model& m) { build_opening(m, opening_defaults()); }},
         {"Fiber Section Mesh", [](Model& m) {
              NullMessages quiet;
-             mesh_section(m, "80", quiet);
+             mesh_section(m, read_mesh_size("80"), quiet);
          }},
         {"Material Setting",
          [](Model& m) { modify_material(m, MaterialTable::CoreConcrete, 1, {"31000.5", "21.25", "0.002", "0.0035", 1, 2, 3}); }},
@@ -140,14 +142,12 @@ TEST(ModelHistoryTest, RefusedCommandsAndWritebacksRecordNothing) {
         {"mesh size refused",
          [](Model& m) {
              NullMessages quiet;
-             mesh_section(m, "-5", quiet);
+             mesh_section(m, read_mesh_size("-5"), quiet);
          }},
         {"delete with no bar picked", [](Model& m) { DELETE_REBARS(m); }},
-        {"analysis and check write-back",
+        {"analysis write-back",
          [](Model& m) {
              for (int i = 1; i <= m.NFIB; ++i) m.FIB[i].EPS = m.FIB[i].STRESS = 0.001 * i;
-             m.FORCE[1].LOAD_FRACTION = 0.7;
-             m.CRIT_COMB = 1;
          }},
         {"view and pointer",
          [](Model& m) {
@@ -160,7 +160,7 @@ TEST(ModelHistoryTest, RefusedCommandsAndWritebacksRecordNothing) {
         Model m;
         build_typical_section(m, typical_section_defaults());
         NullMessages quiet;
-        mesh_section(m, "100", quiet);
+        mesh_section(m, read_mesh_size("100"), quiet);
         LOAD_FORCE_CSV_FILE(m, {"No,LoadComb,P,Mx,My", "1,DL,-1,2,3"}, UnitSystem::KilonewtonMetre);
         ModelHistory history(m);
         try {
@@ -199,7 +199,7 @@ TEST(ModelHistoryTest, TheOldestStepsGoWhenEitherLimitIsReached) {
     Model big;
     build_typical_section(big, typical_section_defaults());
     NullMessages quiet;
-    mesh_section(big, "50", quiet);
+    mesh_section(big, read_mesh_size("50"), quiet);
     const std::size_t meshed = section_state_bytes(capture_section(big));
 
     struct Case {
@@ -235,7 +235,7 @@ TEST(ModelHistoryTest, TheMeshStaysOutOfTheHistory) {
     build_typical_section(m, typical_section_defaults());
     CALC_POLY_ZONE(m, 800, 600);
     NullMessages quiet;
-    mesh_section(m, "2.3", quiet);
+    mesh_section(m, read_mesh_size("2.3"), quiet);
     ASSERT_GE(m.NFIB, 100000);
     const std::vector<TFIB> fibres = m.FIB;
     ModelHistory history(m);

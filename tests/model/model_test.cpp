@@ -45,7 +45,6 @@ TEST(ModelTest, StartUpState) {
     EXPECT_EQ(m.MESH_SIZE_TEXT, "100");
     EXPECT_EQ(m.DESIGN_CODE, 0);
     EXPECT_EQ(m.MESH_COLOR_MODE, 0);
-    EXPECT_EQ(m.CRIT_COMB, 0);
     EXPECT_EQ(m.VIEW_SCALE, 0.0);
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(m.DISP_FLAG[i]) << i;
     for (int count : {m.CONC_POLY.NPOINT, m.NSTEELSEC, m.NOPENING, m.NREBARPOLY, m.NBAR, m.NFIB, m.NCFIB, m.NSHELL,

@@ -15,7 +15,7 @@ Model column() {
     Model m;
     m.CONC_POLY = test::polygon({{-300, -400}, {300, -400}, {300, 400}, {-300, 400}});
     ADD_SINGLE_REBAR(m, -250, -350, 20);
-    m.FORCE = {TFORCE{}, TFORCE{-2000, 50, 0, "ULS 1", 0.0}};
+    m.FORCE = {TFORCE{}, TFORCE{-2000, 50, 0, "ULS 1"}};
     m.NFORCE = 1;
     return m;
 }
@@ -37,7 +37,6 @@ TEST(SavedStateTest, EveryEditOfTheFileCountsAndNothingElse) {
         {"a value that cannot be written", [](Model& m) { m.BAR[1].X = std::nan(""); }, true},
         {"fibres", [](Model& m) { m.NFIB = 3; m.FIB.resize(4); }, false},
         {"the view", [](Model& m) { m.VIEW_SCALE = 2.5; }, false},
-        {"a load fraction from a check", [](Model& m) { m.FORCE[1].LOAD_FRACTION = 0.8; }, false},
     };
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.what);

@@ -212,21 +212,18 @@ TEST(SectionFileDamageTest, EveryFileTheWriterMakesReadsBack) {
             build(m);
             if (extras) {
                 LOAD_FORCE_CSV_FILE(m, kLoads, UnitSystem::NewtonMillimetre);
-                m.FORCE[1].LOAD_FRACTION = 1.25;
                 m.CONC_MAT[2].EPS_CU = 0.0041;
                 m.STEEL_MAT[1].NAME = "S460 Grüne";
                 m.MESH_SIZE_TEXT = "37,5";  // typed with a decimal comma
                 m.MESHER = Mesher::kConforming;
             }
-            // Reading leaves the load fractions a checked file keeps at 0.
-            Model unchecked = m;
-            for (TFORCE& f : unchecked.FORCE) f.LOAD_FRACTION = 0.0;
+            // A checked file's load fractions are read past.
+            const std::vector<double> fractions(static_cast<size_t>(m.NFORCE) + 1, 1.25);
             for (const bool checked : {false, true}) {
-                const TextLines written = SAVE_NUV_SEC_DATA(m, checked);
+                const TextLines written = SAVE_NUV_SEC_DATA(m, checked, checked ? &fractions : nullptr);
                 Model back;
                 ASSERT_NO_THROW(LOAD_NUV_SEC_DATA(back, written)) << written.size() << " lines, file " << files;
-                EXPECT_EQ(SAVE_NUV_SEC_DATA(back, checked), SAVE_NUV_SEC_DATA(checked ? unchecked : m, checked))
-                    << "file " << files;
+                EXPECT_EQ(SAVE_NUV_SEC_DATA(back, checked), SAVE_NUV_SEC_DATA(m, checked)) << "file " << files;
                 EXPECT_EQ(back.MESH_SIZE_TEXT, m.MESH_SIZE_TEXT);
                 ++files;
             }

@@ -49,7 +49,7 @@ Model full_model() {
     m.STEEL_MAT[2].FY = 460.0;
     m.STEEL_MAT[2].RF = 0.9;
     m.STEEL_MAT[2].BV = 7;
-    m.FORCE = {TFORCE{}, TFORCE{-2487.03875, 0, 0, "DCON1", 1.5}, TFORCE{100, -42.136467, 42.1, "ULS 2", 0.7}};
+    m.FORCE = {TFORCE{}, TFORCE{-2487.03875, 0, 0, "DCON1"}, TFORCE{100, -42.136467, 42.1, "ULS 2"}};
     m.NFORCE = 2;
     return m;
 }
@@ -110,7 +110,6 @@ TEST(SectionFileTest, ReadingBackRestoresTheModelRoundedToFiveDecimals) {
     EXPECT_EQ(m.FORCE[1].P, -2487.03875);
     EXPECT_EQ(m.FORCE[2].MX, -42.13647);
     EXPECT_EQ(m.FORCE[2].COMB_NAME, "ULS 2");
-    EXPECT_EQ(m.FORCE[1].LOAD_FRACTION, 0.0);
     // Derived values are recomputed after reading.
     EXPECT_NEAR(m.CONC_POLY.CX, 0.0, 0.1);
     EXPECT_DOUBLE_EQ(m.STEEL_SEC[1].GAREA, 2000.0);
@@ -174,22 +173,18 @@ TEST(SectionFileTest, ReadingMergesIntoTheModel) {
     Model m = full_model();
     m.FIB.resize(4);
     m.NFIB = 3;
-    m.CRIT_COMB = 2;
     // No outline and no load block: both stay; steel shapes, openings and
     // core polylines go; the fibres stay until the next mesh.
     LOAD_NUV_SEC_DATA(m, {"REBAR START", "NBAR,1", "BAR,1,5,6,20", "REBAR END"});
     EXPECT_EQ(m.CONC_POLY.NPOINT, 4);
     EXPECT_EQ(m.NFORCE, 2);
-    EXPECT_EQ(m.CRIT_COMB, 2);
     EXPECT_EQ(m.NSTEELSEC + m.NOPENING + m.NREBARPOLY, 0);
     EXPECT_EQ(m.NBAR, 1);
     EXPECT_EQ(m.BAR[1].DB, 20.0);
     EXPECT_EQ(m.NFIB, 3);
-    // New load combinations: the old critical index no longer applies.
     LOAD_NUV_SEC_DATA(m, {"CHECKLOADING START", "NFORCE,1", "FORCE,1,-5,1,2,A,", "CHECKLOADING END"});
     EXPECT_EQ(m.NFORCE, 1);
     EXPECT_EQ(m.FORCE[1].COMB_NAME, "A");
-    EXPECT_EQ(m.CRIT_COMB, 0);
 }
 
 // 100 steel polygons of a million points each, in 300 lines.
@@ -238,7 +233,6 @@ TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
         Model m = full_model();
         LOAD_NUV_SEC_DATA(m, SAVE_NUV_SEC_DATA(full_model()));
         m.NFIB = 0;
-        m.CRIT_COMB = 1;
         const Model before = m;
         try {
             LOAD_NUV_SEC_DATA(m, c.data);
@@ -248,7 +242,6 @@ TEST(SectionFileTest, RefusesABadFileAndLeavesTheModelUnchanged) {
         }
         if (c.message.empty()) continue;
         EXPECT_EQ(SAVE_NUV_SEC_DATA(m), SAVE_NUV_SEC_DATA(before)) << c.message;
-        EXPECT_EQ(m.CRIT_COMB, 1);
         EXPECT_EQ(m.CONC_POLY.CX, before.CONC_POLY.CX);
         EXPECT_EQ(m.XMAX, before.XMAX);
     }

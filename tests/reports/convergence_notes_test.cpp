@@ -35,7 +35,7 @@ TEST(ConvergenceNotesTest, CurvePointsOneLineEachOrOneMessage) {
 
 TEST(ConvergenceNotesTest, CombinationsByNumberAndName) {
     Model m;
-    m.FORCE = {TFORCE{}, TFORCE{0, 0, 0, "A", 1}, TFORCE{0, 0, 0, "B", 1}, TFORCE{0, 0, 0, "C", 1}};
+    m.FORCE = {TFORCE{}, TFORCE{0, 0, 0, "A"}, TFORCE{0, 0, 0, "B"}, TFORCE{0, 0, 0, "C"}};
     m.NFORCE = 3;
     MemberCheckOutcome outcome;
     EXPECT_EQ(unconverged_combinations_message(m, outcome), std::nullopt);

@@ -42,13 +42,19 @@ std::vector<Point> red_polyline(const RecordingCanvas& c) {
     return out;
 }
 
-Model with_combinations(const std::vector<TFORCE>& combinations, int crit) {
+Model with_combinations(const std::vector<TFORCE>& combinations) {
     Model m;
     m.FORCE.assign(1, TFORCE{});
     m.FORCE.insert(m.FORCE.end(), combinations.begin(), combinations.end());
     m.NFORCE = static_cast<int>(combinations.size());
-    m.CRIT_COMB = crit;
     return m;
+}
+
+// A check that found combination `crit` critical.
+std::optional<MemberCheckOutcome> naming(int crit) {
+    MemberCheckOutcome check;
+    check.CRIT_COMB = crit;
+    return check;
 }
 
 PmCurve pm_curve(std::vector<double> P, std::vector<double> M, double angle) {
@@ -86,7 +92,7 @@ TEST(PmCurvePlot, RangesScalesLabelsAndCurve) {
     RecordingCanvas c(W, H);
     const PmData d;
     Model m;
-    GEN_PM_CURVE_IMAGE(c, pm_curve(d.P, d.M, -45.0), load_marks(m, {}), m.DESIGN_CODE);
+    GEN_PM_CURVE_IMAGE(c, pm_curve(d.P, d.M, -45.0), load_marks(m, std::nullopt, {}), m.DESIGN_CODE);
 
     const CanvasCall& frame = c.calls.front();
     EXPECT_EQ(frame.kind, Kind::Rectangle);
@@ -140,7 +146,7 @@ TEST(PmCurvePlot, LoadCirclesFollowTheBendingAngle) {
     const PmData d;
     // MX 0, MY 300, P -1000 (compression): on the "Mxx" plot (0) at M = 300,
     // on the "Myy" plot (-90) at M = 0; P is drawn as +1000.
-    const Model m = with_combinations({{-1000, 0, 300, "A", 0}, {500, 200, 0, "B", 0}}, 2);
+    const Model m = with_combinations({{-1000, 0, 300, "A"}, {500, 200, 0, "B"}});
     const double sx = (W - 160) / 3000.0, sy = (H - 160) / 12000.0;
     struct Case {
         double angle;
@@ -148,7 +154,7 @@ TEST(PmCurvePlot, LoadCirclesFollowTheBendingAngle) {
     };
     for (const Case& k : {Case{0.0, 300.0, 0.0}, Case{-90.0, 0.0, -200.0}}) {
         RecordingCanvas c(W, H);
-        GEN_PM_CURVE_IMAGE(c, pm_curve(d.P, d.M, k.angle), load_marks(m, {true, true}), m.DESIGN_CODE);
+        GEN_PM_CURVE_IMAGE(c, pm_curve(d.P, d.M, k.angle), load_marks(m, naming(2), {true, true}), m.DESIGN_CODE);
         const auto circles = c.of_kind(Kind::Ellipse);
         ASSERT_EQ(circles.size(), 3u) << k.angle;
         const auto box = [&](double M, double P) {
@@ -162,8 +168,8 @@ TEST(PmCurvePlot, LoadCirclesFollowTheBendingAngle) {
         EXPECT_EQ(circles[2]->pen.color, colors::kBlue);
         EXPECT_EQ(circles[2]->brush.style, BrushStyle::Clear);
     }
-    EXPECT_NEAR(pm_load_point({-1000, 0, 300, "", 0}, -90).M, 0.0, 1e-9);
-    EXPECT_DOUBLE_EQ(pm_load_point({0, 0, 0, "", 0}, 30).M, 0.0);
+    EXPECT_NEAR(pm_load_point({-1000, 0, 300, ""}, -90).M, 0.0, 1e-9);
+    EXPECT_DOUBLE_EQ(pm_load_point({0, 0, 0, ""}, 30).M, 0.0);
 }
 
 TEST(PmCurvePlot, CheckBoxesAndCriticalIndexDecideTheCircles) {
@@ -175,9 +181,9 @@ TEST(PmCurvePlot, CheckBoxesAndCriticalIndexDecideTheCircles) {
     };
     for (const Case& k : {Case{{false, false}, 1, 0, 0}, Case{{true, false}, 1, 2, 0}, Case{{false, true}, 1, 0, 1},
                           Case{{true, true}, 0, 2, 0}, Case{{false, true}, 3, 0, 0}}) {
-        const Model m = with_combinations({{-1000, 0, 300, "A", 0}, {500, 200, 0, "B", 0}}, k.crit);
+        const Model m = with_combinations({{-1000, 0, 300, "A"}, {500, 200, 0, "B"}});
         RecordingCanvas c(W, H);
-        GEN_PM_CURVE_IMAGE(c, pm_curve(d.P, d.M, 0), load_marks(m, k.marks), m.DESIGN_CODE);
+        GEN_PM_CURVE_IMAGE(c, pm_curve(d.P, d.M, 0), load_marks(m, naming(k.crit), k.marks), m.DESIGN_CODE);
         size_t grey = 0, blue = 0;
         for (const auto* e : c.of_kind(Kind::Ellipse)) (e->pen.color == colors::kBlue ? blue : grey)++;
         EXPECT_EQ(grey, k.grey) << k.crit;
@@ -189,11 +195,11 @@ TEST(PmCurvePlot, CheckBoxesAndCriticalIndexDecideTheCircles) {
 // the longer one, the plot area narrowed and centred for the other.
 TEST(MmCurvePlot, OwnRangesAtOneScale) {
     RecordingCanvas c(W, H);
-    Model m = with_combinations({{-100, 250, -750, "A", 0}}, 1);
+    Model m = with_combinations({{-100, 250, -750, "A"}});
     m.DESIGN_CODE = 1;
     const std::vector<double> mx{480, 0, -480, 0, 480};
     const std::vector<double> my{0, 1020, 0, -1020, 0};
-    GEN_MM_CURVE_IMAGE(c, mm_curve(mx, my, 1000), load_marks(m, {false, true}), m.DESIGN_CODE);
+    GEN_MM_CURVE_IMAGE(c, mm_curve(mx, my, 1000), load_marks(m, naming(1), {false, true}), m.DESIGN_CODE);
 
     // Bx 500, By 1500.
     EXPECT_TRUE(has_texts(c, {"-500", "-375", "-250", "-125", "0", "125", "250", "375", "500"}));
@@ -288,20 +294,20 @@ TEST(CurvePlots, DegenerateRangesShowTheMessageOnly) {
         EXPECT_TRUE(c.of_kind(Kind::LineTo).empty()) << title;
         EXPECT_TRUE(c.of_kind(Kind::Ellipse).empty()) << title;
     };
-    const Model m = with_combinations({{-1000, 0, 300, "A", 0}}, 1);
+    const Model m = with_combinations({{-1000, 0, 300, "A"}});
     {
         RecordingCanvas c(W, H);
-        GEN_PM_CURVE_IMAGE(c, pm_curve({0, 100, 2000, 100}, {0, 0, 0, 0}, 0), load_marks(m, {true, true}), 0);
+        GEN_PM_CURVE_IMAGE(c, pm_curve({0, 100, 2000, 100}, {0, 0, 0, 0}, 0), load_marks(m, naming(1), {true, true}), 0);
         expect_only_frame(c, "P-M Curve [HK-COP-2013]");
     }
     {
         RecordingCanvas c(W, H);
-        GEN_PM_CURVE_IMAGE(c, pm_curve({}, {}, 0), load_marks(m, {true, true}), 0);
+        GEN_PM_CURVE_IMAGE(c, pm_curve({}, {}, 0), load_marks(m, naming(1), {true, true}), 0);
         expect_only_frame(c, "P-M Curve [HK-COP-2013]");
     }
     {
         RecordingCanvas c(W, H);
-        GEN_MM_CURVE_IMAGE(c, mm_curve({0, 0, 0}, {0, 0, 0}, 1000), load_marks(m, {true, true}), 0);
+        GEN_MM_CURVE_IMAGE(c, mm_curve({0, 0, 0}, {0, 0, 0}, 1000), load_marks(m, naming(1), {true, true}), 0);
         expect_only_frame(c, "Myy-Mzz Curve [HK-COP-2013]");
     }
     {

@@ -24,8 +24,8 @@ protected:
         Model m = test::small_column();
         m.NFORCE = 2;
         m.FORCE.assign(3, TFORCE{});
-        m.FORCE[1] = TFORCE{-2000.0, 50.0, -20.0, "C1", 0.0};
-        m.FORCE[2] = TFORCE{300.0, -10.0, 5.0, "C2", 0.0};
+        m.FORCE[1] = TFORCE{-2000.0, 50.0, -20.0, "C1"};
+        m.FORCE[2] = TFORCE{300.0, -10.0, 5.0, "C2"};
         AnalysisWorkingSet ws;
         RecordingMessages msgs;
         const PmmSurface s = run_pmm_surface(m, ws, msgs);

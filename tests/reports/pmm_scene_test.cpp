@@ -16,7 +16,7 @@ TEST(PmmSceneTest, SixRunsGiveRingsOfTwelveNodesAndTheLines) {
     m.SEC_KIND = 0;
     m.NFORCE = 1;
     m.FORCE.assign(2, TFORCE{});
-    m.FORCE[1] = TFORCE{-2000.0, 50.0, -20.0, "C1", 0.0};
+    m.FORCE[1] = TFORCE{-2000.0, 50.0, -20.0, "C1"};
     AnalysisWorkingSet ws;
     RecordingMessages msgs;
     std::vector<int> progress;

@@ -284,10 +284,12 @@ PmCurve pm_curve(double angle) {
 
 TEST(PrintedPagesTest, PrintedPmPlotIsTheScreenPlotSevenTimesLarger) {
     Model m;
-    m.FORCE.push_back({-1500.0, 0.0, 0.0, "AXIAL", 1.0});
+    m.FORCE.push_back({-1500.0, 0.0, 0.0, "AXIAL"});
     m.NFORCE = 1;
-    m.CRIT_COMB = 1;
-    const LoadMarks loads = load_marks(m, {true, true});
+    MemberCheckOutcome check;
+    check.LOAD_FRACTION = {0.0, 1.0};
+    check.CRIT_COMB = 1;
+    const LoadMarks loads = load_marks(m, check, {true, true});
     RecordingCanvas screen(700, 500);
     GEN_PM_CURVE_IMAGE(screen, pm_curve(45.0), loads, 0);
     RecordingCanvas printed = page();

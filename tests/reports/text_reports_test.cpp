@@ -29,19 +29,21 @@ size_t index_of(const TextLines& t, const std::string& line) {
 
 TEST(SectionTextsTest, DataSheetEndsAfterLine34WithoutACriticalCombination) {
     Model m = square_with_bars(4);
-    m.FORCE.push_back({-100.0, 1.0, 2.0, "A", 1.5});
+    m.FORCE.push_back({-100.0, 1.0, 2.0, "A"});
     m.NFORCE = 1;
-    const TextLines plain = GEN_SECTION_DATA_TEXT(m);
+    const TextLines plain = GEN_SECTION_DATA_TEXT(m, std::nullopt);
     ASSERT_EQ(plain.size(), 34u);
     EXPECT_EQ(plain[2], "Concrete            C20");
     EXPECT_EQ(plain[24], "Conc Sec Points     4");
     EXPECT_EQ(plain[33], "");
 
     // A critical combination outside the list adds nothing; one inside adds its block.
-    m.CRIT_COMB = 2;
-    EXPECT_EQ(GEN_SECTION_DATA_TEXT(m).size(), 34u);
-    m.CRIT_COMB = 1;
-    const TextLines checked = GEN_SECTION_DATA_TEXT(m);
+    MemberCheckOutcome check;
+    check.LOAD_FRACTION = {0.0, 1.5};
+    check.CRIT_COMB = 2;
+    EXPECT_EQ(GEN_SECTION_DATA_TEXT(m, check).size(), 34u);
+    check.CRIT_COMB = 1;
+    const TextLines checked = GEN_SECTION_DATA_TEXT(m, check);
     ASSERT_EQ(checked.size(), 42u);
     EXPECT_EQ(checked[34], "Loading Checking");
     EXPECT_EQ(checked[36], "Critical LoadComb   1");
@@ -86,7 +88,7 @@ TEST(SectionTextsTest, WideValuesAndLongNamesAreWrittenWhole) {
 TEST(SectionTextsTest, AGradeWithoutEntryIsRefused) {
     Model m = square_with_bars(0);
     m.USE_REBAR = 99;
-    EXPECT_THROW(GEN_SECTION_DATA_TEXT(m), ReportRefused);
+    EXPECT_THROW(GEN_SECTION_DATA_TEXT(m, std::nullopt), ReportRefused);
     EXPECT_THROW(GEN_SECTION_SUMMARY(m), ReportRefused);
 }
 
@@ -120,9 +122,11 @@ TEST(ResultTablesTest, MmTableStartsAtPointZero) {
 
 TEST(ResultTablesTest, LoadRowsUseTheIndexNotTheName) {
     Model m;
-    m.FORCE.push_back({-2487.0391, 0.0, 42.1364, "DCON1", 0.98912});
+    m.FORCE.push_back({-2487.0391, 0.0, 42.1364, "DCON1"});
     m.NFORCE = 1;
-    const TextLines t = force_report_lines(m);
+    MemberCheckOutcome check;
+    check.LOAD_FRACTION = {0.0, 0.98912};
+    const TextLines t = force_report_lines(m, check);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0], "COMB_1      -2487.039   0.000       42.136      0.989       ");
 }

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "builders/typical_section.h"
+#include "commands/mesh_size_input.h"
 #include "mesh/mesh_section.h"
 #include "platform/recording_canvas.h"
 #include "ui/plot_picture.h"
@@ -29,7 +30,7 @@ struct AnalysisFixture : WindowFixture {
     AnalysisFixture() {
         build_default_rectangle_column(model());
         NullMessages quiet;
-        mesh_section(model(), model().MESH_SIZE_TEXT, quiet);
+        mesh_section(model(), read_mesh_size(model().MESH_SIZE_TEXT), quiet);
     }
 
     template <typename T = QWidget>

@@ -9,6 +9,7 @@
 #include "reports/curve_text.h"
 #include "analysis/interaction_curves.h"
 #include "analysis_fixture.h"
+#include "commands/mesh_size_input.h"
 #include "ui/analysis_window.h"
 #include "ui/object_names.h"
 #include "ui/picture_saving.h"
@@ -52,7 +53,7 @@ private slots:
         m.BAR = {TBAR{}, TBAR{0.0, 0.0, 25.0}};
         m.NBAR = 1;
         NullMessages quiet;
-        mesh_section(m, "100", quiet);
+        mesh_section(m, read_mesh_size("100"), quiet);
         auto* w = f.form<AnalysisWindow>("Form3");
         click(w, "RunPmAnalysis");
         const auto& shown = f.dialogs.messages;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "analysis_fixture.h"
+#include "commands/mesh_size_input.h"
 #include "loads/force_table.h"
 #include "model/section_file.h"
 #include "ui/analysis_window.h"
@@ -17,10 +18,10 @@ namespace nuv::test {
 
 namespace {
 
-// The section file at full precision (load fractions included), then what
-// an analysis writes into the fibres.
+// The section file at full precision, then what an analysis writes into
+// the fibres.
 std::string model_state(const Model& m) {
-    std::string s = join_lines(SAVE_NUV_SEC_DATA(m, true)) + "CRIT_COMB " + std::to_string(m.CRIT_COMB) + "\n";
+    std::string s = join_lines(SAVE_NUV_SEC_DATA(m, true));
     char line[80];
     for (int i = 1; i <= m.NFIB; ++i) {
         std::snprintf(line, sizeof line, "%.17g %.17g\n", m.FIB[i].EPS, m.FIB[i].STRESS);
@@ -57,7 +58,7 @@ private slots:
     void aCancelledPmRunLeavesTheModelAsItWas() {
         AnalysisFixture f;
         NullMessages quiet;
-        mesh_section(f.model(), "10", quiet);
+        mesh_section(f.model(), read_mesh_size("10"), quiet);
         f.model().PM_STEPS = 4000;  // seconds of work
         auto* w = f.form<AnalysisWindow>(names::kAnalysisWindow);
         click(w, "RunMmAnalysis");  // strains of an earlier run in the fibres
@@ -74,13 +75,12 @@ private slots:
     void aCancelledCheckLeavesTheModelAsItWas() {
         AnalysisFixture f;
         NullMessages quiet;
-        mesh_section(f.model(), "10", quiet);  // seconds of work
+        mesh_section(f.model(), read_mesh_size("10"), quiet);  // seconds of work
         TextLines loads{"No,LoadComb,P,Mx,My"};
         for (int i = 1; i <= 30000; ++i)
             loads.push_back(std::to_string(i) + ",C" + std::to_string(i) + "," + std::to_string(-(i % 5000)) + "," +
                             std::to_string(i % 700) + "," + std::to_string((i * 7) % 500));
         LOAD_FORCE_CSV_FILE(f.model(), loads, UnitSystem::KilonewtonMetre);
-        for (int i = 1; i <= f.model().NFORCE; ++i) f.model().FORCE[i].LOAD_FRACTION = 0.5;
         f.window->run(names::kLoadTool);
         auto* dialog = f.form<LoadDialog>(names::kLoadWindow);
         const std::string before = model_state(f.model());

@@ -7,6 +7,7 @@
 
 #include "analysis/interaction_curves.h"
 #include "analysis_fixture.h"
+#include "commands/mesh_size_input.h"
 #include "loads/force_table.h"
 #include "model/mesh_revision.h"
 #include "model/rebar_edits.h"
@@ -40,7 +41,7 @@ private slots:
         // What the section as it stands gives, meshed afresh.
         Model fresh = m;
         NullMessages quiet;
-        mesh_section(fresh, fresh.MESH_SIZE_TEXT, quiet);
+        mesh_section(fresh, read_mesh_size(fresh.MESH_SIZE_TEXT), quiet);
         AnalysisWorkingSet ws;
         const PmCurve expected = RUN_PM_CURVE_ANALYSIS(fresh, ws, 0.0, quiet);
 
@@ -81,7 +82,7 @@ private slots:
         f.window->open_section(QString::fromStdString(with_loads));
         QCOMPARE(f.model().NFORCE, 1);
         NullMessages quiet;
-        mesh_section(f.model(), "100", quiet);
+        mesh_section(f.model(), read_mesh_size("100"), quiet);
         f.model().SEL_BAR.add(2);
         f.window->open_section(QString::fromStdString(without_loads));
         Model expected;

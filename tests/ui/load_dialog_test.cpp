@@ -102,7 +102,7 @@ private slots:
     void showingFillsTheTableFromTheModel() {
         AnalysisFixture f;
         Model& m = f.model();
-        m.FORCE.assign(6, TFORCE{-100, 1, 2, "C", 0});
+        m.FORCE.assign(6, TFORCE{-100, 1, 2, "C"});
         m.NFORCE = 5;
         f.window->run(names::kImportLoadingItem);
         auto* w = f.form<LoadDialog>(names::kLoadWindow);
@@ -140,13 +140,14 @@ private slots:
         // The same load fractions as the command-line check of the default
         // column with the sample file.
         const Model& m = f.model();
+        const std::optional<MemberCheckOutcome>& check = f.window->results().check;
         const TextLines reference = read_text_file(NUV_TEST_DATA_DIR "/check_default_sample.txt");
         for (int i = 1; i <= 42; ++i) {
             const QStringList fields = QString::fromStdString(reference[i]).split(',');
             QCOMPARE(cell(w, i - 1, 5), fields[5]);
-            QCOMPARE(cell(w, i - 1, 5).toStdString(), format_fixed(m.FORCE[i].LOAD_FRACTION, 3));
+            QCOMPARE(cell(w, i - 1, 5).toStdString(), format_fixed(check->fraction(i), 3));
         }
-        const CriticalCombValues crit = *critical_comb_values(m);
+        const CriticalCombValues crit = *critical_comb_values(m, check);
         const QStringList expected{QString::fromStdString(crit.index), QString::fromStdString(crit.name),
                                    QString::fromStdString(crit.P), QString::fromStdString(crit.MX),
                                    QString::fromStdString(crit.MY)};
@@ -166,6 +167,11 @@ private slots:
         const auto circles = canvas.of_kind(CanvasCall::Kind::Ellipse);
         QCOMPARE(circles.size(), size_t{1});
         QVERIFY(circles[0]->pen.color == colors::kBlue);
+
+        // Imported again, even unchanged, the combinations are not checked.
+        import_sample(f, w, 0);
+        QVERIFY(!f.window->results().check);
+        QCOMPARE(cell(w, 0, 5), QString("0.000"));
     }
 
     void checkNamesTheCombinationsWhoseSolveDidNotConverge() {
@@ -173,7 +179,7 @@ private slots:
         // metres that a handful of fibres make: no solve reaches it.
         AnalysisFixture f;
         Model& m = f.model();
-        m.FORCE = {TFORCE{}, TFORCE{-3726.6, -0.04, -0.04, "AXIAL", 0}, TFORCE{-2000, 100, 50, "BENT", 0}};
+        m.FORCE = {TFORCE{}, TFORCE{-3726.6, -0.04, -0.04, "AXIAL"}, TFORCE{-2000, 100, 50, "BENT"}};
         m.NFORCE = 2;
         f.window->run("ImportLoading1");
         auto* w = f.form<LoadDialog>("Form9");
@@ -182,7 +188,7 @@ private slots:
         QCOMPARE(f.dialogs.messages,
                  (std::vector<std::string>{"The solve did not converge (R < 1e-4 not reached) for combinations 1 "
                                            "(AXIAL); their load fractions are the iterates the solver returned."}));
-        QCOMPARE(cell(w, 0, 5), QString::fromStdString(format_fixed(m.FORCE[1].LOAD_FRACTION, 3)));
+        QCOMPARE(cell(w, 0, 5), QString::fromStdString(format_fixed(f.window->results().check->fraction(1), 3)));
         QCOMPARE(cell(w, 0, 5), QString("2.605"));
     }
 
@@ -193,7 +199,7 @@ private slots:
         type(w, "MinMxx", "ten");
         click(w, "CheckMember");
         QCOMPARE(f.dialogs.messages, (std::vector<std::string>{"'ten' is not a valid floating point value"}));
-        QCOMPARE(f.model().CRIT_COMB, 0);
+        QVERIFY(!f.window->results().check);
         QCOMPARE(cell(w, 0, 5), QString("0.000"));
         QCOMPARE(box(w, "CriticalLoadComb"), QString());
     }

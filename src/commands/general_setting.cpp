@@ -1,4 +1,4 @@
-#include "model/general_setting.h"
+#include "commands/general_setting.h"
 
 #include "common/format.h"
 #include "common/parse.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/materials.h"
+#include "commands/material_edits.h"
 
 namespace nuv {
 

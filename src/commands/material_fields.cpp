@@ -1,4 +1,4 @@
-#include "model/material_fields.h"
+#include "commands/material_fields.h"
 
 #include "common/format.h"
 #include "common/parse.h"
