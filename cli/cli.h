@@ -8,9 +8,16 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "common/user_error.h"
 #include "loads/analysis_results.h"
 #include "platform/print_job.h"
+
+namespace nuv {
+class Progress;
+struct Model;
+}  // namespace nuv
 
 namespace nuv::cli {
 
@@ -37,6 +44,13 @@ struct CommandContext {
     std::string name;  // the command's name, for messages
     AnalysisResults results{};  // what the command's runs produced
     PdfJobOpener open_pdf{};
+    // Set by the Python module, which runs the commands in-process: the
+    // section SECTION names when it is held in memory rather than in a file,
+    // the progress and cancel of the meshing and the analysis, and where the
+    // --json document goes instead of the output.
+    const Model* section = nullptr;
+    Progress* progress = nullptr;
+    nlohmann::ordered_json* document = nullptr;
 };
 
 struct Command {

@@ -22,11 +22,11 @@ int run_mm(CommandContext& ctx) {
     const std::string axial = take_real_text_option(ctx.args, "--axial").value_or("1000");
     const bool json = take_flag(ctx.args, "--json");
     const std::string section = take_section_argument(ctx.args);
-    Model m = load_section_argument(section);
+    Model m = open_section_argument(ctx, section);
 
     RecordingMessages messages;
-    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
-    ctx.results.mm = run_mm_analysis_command(m, ws, axial, messages);
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages, ctx.progress);
+    ctx.results.mm = run_mm_analysis_command(m, ws, axial, messages, ctx.progress);
     const MmCurve& curve = finite_curve(*ctx.results.mm);
     const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "point");
     if (json) {

@@ -48,13 +48,13 @@ int run_mphi(CommandContext& ctx) {
     const bool negative = negative_choice(take_option(ctx.args, "--sign").value_or("+"));
     const bool json = take_flag(ctx.args, "--json");
     const std::string section = take_section_argument(ctx.args);
-    Model m = load_section_argument(section);
+    Model m = open_section_argument(ctx, section);
 
     RecordingMessages messages;
-    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages, ctx.progress);
     const MPhiSettings settings = read_m_phi_settings(axis, negative, axial, eps, steps);
     check_m_phi_axial_force(m, settings.axial_force);
-    ctx.results.m_phi = run_m_phi_analysis(m, ws, settings, messages);
+    ctx.results.m_phi = run_m_phi_analysis(m, ws, settings, messages, ctx.progress);
     const MPhiCurve& curve = finite_curve(*ctx.results.m_phi);
     const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "step");
     if (json) {

@@ -23,12 +23,12 @@ int run_pm(CommandContext& ctx) {
     const std::optional<std::string> angle = take_real_text_option(ctx.args, "--angle");
     const bool json = take_flag(ctx.args, "--json");
     const std::string section = take_section_argument(ctx.args);
-    Model m = load_section_argument(section);
+    Model m = open_section_argument(ctx, section);
 
     RecordingMessages messages;
-    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages, ctx.progress);
     ctx.results.pm = run_pm_analysis_command(m, ws, angle ? PmDirection::kWithAngle : PmDirection::kMxx,
-                                             angle.value_or(""), messages);
+                                             angle.value_or(""), messages, ctx.progress);
     const PmCurve& curve = finite_curve(*ctx.results.pm);
     const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "point");
     if (json) {
