@@ -109,10 +109,20 @@ class Result:
         returns the axes."""
         ax = _axes(ax)
         self._draw(ax)
+        ax.set_xlabel(self.axis_labels[0])
+        ax.set_ylabel(self.axis_labels[1])
         return ax
 
+    # A curve's columns across and up, its axes' labels and its legend
+    # (formatted with the keys of the command's part).
+    curve = None
+    axis_labels = ("M (kN·m)", "P (kN)")
+    legend = None
+
     def _draw(self, ax):
-        raise NotImplementedError
+        across, up = self.curve
+        legend = self.legend.format(**self.document[self.part]) if self.legend else None
+        ax.plot(getattr(self, across), getattr(self, up), label=legend)
 
 
 class PmResult(Result):
@@ -120,11 +130,8 @@ class PmResult(Result):
     every point; angle_deg, P_max_kN, P_min_kN."""
 
     part = "pm"
-
-    def _draw(self, ax):
-        ax.plot(self.M_kNm, self.P_kN, label=f"{self.angle_deg:g}°")
-        ax.set_xlabel("M (kN·m)")
-        ax.set_ylabel("P (kN)")
+    curve = ("M_kNm", "P_kN")
+    legend = "{angle_deg:g}°"
 
 
 class MmResult(Result):
@@ -132,11 +139,9 @@ class MmResult(Result):
     every point; axial_force_kN."""
 
     part = "mm"
-
-    def _draw(self, ax):
-        ax.plot(self.Myy_kNm, self.Mzz_kNm, label=f"P = {self.axial_force_kN:g} kN")
-        ax.set_xlabel("Myy (kN·m)")
-        ax.set_ylabel("Mzz (kN·m)")
+    curve = ("Myy_kNm", "Mzz_kNm")
+    axis_labels = ("Myy (kN·m)", "Mzz (kN·m)")
+    legend = "P = {axial_force_kN:g} kN"
 
 
 class MPhiResult(Result):
@@ -144,11 +149,8 @@ class MPhiResult(Result):
     every step; direction_angle_deg."""
 
     part = "mphi"
-
-    def _draw(self, ax):
-        ax.plot(self.phi_per_m, self.M_kNm)
-        ax.set_xlabel("curvature (1/m)")
-        ax.set_ylabel("M (kN·m)")
+    curve = ("phi_per_m", "M_kNm")
+    axis_labels = ("curvature (1/m)", "M (kN·m)")
 
 
 class PmmResult(Result):
@@ -182,8 +184,6 @@ class PmmResult(Result):
         for angle, mx, my, p in zip(self.angle_deg, self.Mx_kNm, self.My_kNm, self.P_kN):
             a = math.radians(angle)
             ax.plot(mx * math.cos(a) + my * math.sin(a), p, label=f"{angle:g}°")
-        ax.set_xlabel("M (kN·m)")
-        ax.set_ylabel("P (kN)")
 
 
 class CheckResult(Result):
@@ -193,11 +193,10 @@ class CheckResult(Result):
 
     part = "check"
     rows = "combinations"
+    axis_labels = ("combination", "load fraction")
 
     def _draw(self, ax):
         ax.bar(self.no, self.load_fraction)
-        ax.set_xlabel("combination")
-        ax.set_ylabel("load fraction")
 
 
 class MeshResult(Result):
@@ -206,6 +205,7 @@ class MeshResult(Result):
     (section_area_mm2, rebar_ratio_pct, ...) and area_check."""
 
     part = "mesh"
+    axis_labels = ("x (mm)", "y (mm)")
 
     @property
     def table(self):
@@ -222,5 +222,3 @@ class MeshResult(Result):
         ax.scatter(fibres.x_mm, fibres.y_mm, s=2, c=fibres.type)
         ax.scatter(points.x_mm, points.y_mm, marker="x")
         ax.set_aspect("equal")
-        ax.set_xlabel("x (mm)")
-        ax.set_ylabel("y (mm)")

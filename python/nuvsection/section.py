@@ -16,12 +16,13 @@ class SectionWarning(UserWarning):
     miss their polygons' area, a solve that did not converge."""
 
 
-def _run(command, args, snapshot=None, progress=None):
+def _run(command, args, snapshot=None, progress=None, depth=1):
     """Runs a command of nuvsec in-process; returns its --json document or
-    its output text, and issues its warnings."""
+    its output text, and issues its warnings at the user's call, `depth`
+    calls above the caller."""
     result, texts = _core.run(command, args, snapshot, progress, Table)
     for text in texts:
-        warnings.warn(text, SectionWarning, stacklevel=3)
+        warnings.warn(text, SectionWarning, stacklevel=2 + depth)
     return result
 
 
@@ -65,8 +66,7 @@ class Section:
         """Meshes the section as ``nuvsec mesh --json --fibres
         --control-points`` does: the section properties, the area check, and
         the fibres and control points as tables (``.fibres.x_mm``)."""
-        document = _run("mesh", self._args(options, "--fibres", "--control-points", "--json"), self._snapshot, progress)
-        return MeshResult(document)
+        return MeshResult(self._analysis("mesh", options, progress, flags=("--fibres", "--control-points")))
 
     def pm(self, *, progress=None, **options):
         """The P-M curve, as ``nuvsec pm --json``: ``.P_kN``, ``.M_kNm``, ..."""
@@ -104,14 +104,14 @@ class Section:
         elif loads is not None:
             lines, units = load_file_lines(loads, units)
             snapshot = snapshot.with_loads(lines, units, "loads")
-        return CheckResult(self._analysis("check", options, progress, snapshot, args))
+        return CheckResult(self._analysis("check", options, progress, snapshot, flags=args))
 
     def _args(self, options, *flags):
         return [self.name, *flags, *option_args(options)]
 
-    def _analysis(self, command, options, progress, snapshot=None, loads=()):
-        args = self._args(options, *loads, "--json")
-        return _run(command, args, snapshot or self._snapshot, progress)
+    def _analysis(self, command, options, progress, snapshot=None, flags=()):
+        args = self._args(options, *flags, "--json")
+        return _run(command, args, self._snapshot if snapshot is None else snapshot, progress, depth=2)
 
 
 def open(section):
