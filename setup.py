@@ -7,13 +7,13 @@ import shutil
 import subprocess
 
 from setuptools import Distribution, setup
-from setuptools.command.build_py import build_py
+from setuptools.command.build_ext import build_ext
 
 ROOT = pathlib.Path(__file__).resolve().parent
 BUILD = ROOT / "build-pip"
 
 
-class CMakeBuild(build_py):
+class CMakeBuild(build_ext):
     def run(self):
         options = ["-DCMAKE_BUILD_TYPE=Release", "-DNUV_BUILD_GUI=OFF", "-DNUV_BUILD_TESTS=OFF", "-DNUV_BUILD_BENCH=OFF"]
         subprocess.check_call(["cmake", "-S", str(ROOT), "-B", str(BUILD), *options])
@@ -28,7 +28,7 @@ class CompiledDistribution(Distribution):
 
 setup(
     packages=[],
-    cmdclass={"build_py": CMakeBuild},
+    cmdclass={"build_ext": CMakeBuild},
     distclass=CompiledDistribution,
     options={"build": {"build_base": str(BUILD / "setuptools")}},
 )
