@@ -22,7 +22,7 @@ def test_a_dataframe_of_loads_round_trips(default):
     assert np.array_equal(frame.P_kN, LOADS.P / 1000)
     # The checked table checks again to the same table; a list or an array
     # of the same rows gives the same load fractions.
-    pd.testing.assert_frame_equal(default.check(frame, mesh_size=100).to_dataframe(), frame)
+    pd.testing.assert_frame_equal(default.check(frame, mesh_size=100).to_dataframe(), frame, check_exact=True)
     as_rows = default.check(LOADS.values.tolist(), mesh_size=100)
     as_array = default.check(LOADS[["P", "Mx", "My"]].to_numpy(), mesh_size=100)
     assert np.array_equal(as_rows.load_fraction, checked.load_fraction)
