@@ -46,10 +46,10 @@ std::optional<Mesher> take_mesher_option(std::vector<std::string>& args) {
 }
 
 void mesh_at(Model& m, const std::optional<std::string>& size, const std::optional<Mesher>& mesher,
-             Messages& messages) {
+             Messages& messages, Progress* progress) {
     if (mesher) m.MESHER = *mesher;
     try {
-        mesh_section(m, read_mesh_size(size.value_or(m.MESH_SIZE_TEXT)), messages);
+        mesh_section(m, read_mesh_size(size.value_or(m.MESH_SIZE_TEXT)), messages, progress);
     } catch (const ConversionError& e) {
         throw ConversionError((size ? std::string(kMeshSizeOption) : "the section's mesh size") + ": " + e.what());
     }
@@ -60,11 +60,17 @@ void mesh_at(Model& m, const std::optional<std::string>& size, const std::option
     for (const std::string& warning : section_warnings(m)) messages.message(warning);
 }
 
-AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages) {
+AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages,
+                                    Progress* progress) {
     if (options.pm_steps) m.PM_STEPS = *options.pm_steps;
     if (options.mm_steps) m.MM_STEPS = *options.mm_steps;
     apply_grade_choices(m, options.grades.positions);
-    mesh_at(m, options.mesh, options.mesher, messages);
+    if (progress) progress->set_phase("meshing");
+    mesh_at(m, options.mesh, options.mesher, messages, progress);
+    if (progress) {
+        progress->set_phase("solving");
+        progress->report(0);
+    }
     AnalysisWorkingSet ws;
     ws.solver = options.solver;
     return ws;

@@ -10,6 +10,7 @@
 #include "analysis/load_fraction.h"
 #include "analysis/working_set.h"
 #include "cli.h"
+#include "common/progress.h"
 #include "common/text_file.h"
 #include "grade_options.h"
 #include "output.h"
@@ -67,12 +68,14 @@ std::optional<Mesher> take_mesher_option(std::vector<std::string>& args);
 // gives no fibre is refused. Fibre kinds that miss their polygons' area go
 // to `messages` as a warning.
 void mesh_at(Model& m, const std::optional<std::string>& size, const std::optional<Mesher>& mesher,
-             Messages& messages);
+             Messages& messages, Progress* progress = nullptr);
 
 // Sets the step counts and the chosen grades, then meshes the section at
-// the given mesh size and mesher or the ones stored in it. Returns the working set of
+// the given mesh size and mesher or the ones stored in it (the progress's
+// phase "meshing", then "solving" from 0 % for the analysis to come). Returns the working set of
 // the run, with the solver chosen.
-AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages);
+AnalysisWorkingSet prepare_analysis(Model& m, const AnalysisOptions& options, Messages& messages,
+                                    Progress* progress = nullptr);
 
 // The curve of a run, refused (AnalysisRefused) when a solve left a point
 // that is not a number: such a table must not pass for a result.

@@ -8,10 +8,17 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "common/user_error.h"
 #include "loads/analysis_results.h"
 #include "platform/picture_surface.h"
 #include "platform/print_job.h"
+
+namespace nuv {
+class Progress;
+struct Model;
+}  // namespace nuv
 
 namespace nuv::cli {
 
@@ -39,6 +46,13 @@ struct CommandContext {
     AnalysisResults results{};  // what the command's runs produced
     PdfJobOpener open_pdf{};
     PictureSurfaceOpener open_picture{};  // empty: pictures as SVG only
+    // Set by the Python module, which runs the commands in-process: the
+    // section SECTION names when it is held in memory rather than in a file,
+    // the progress and cancel of the meshing and the analysis, and where the
+    // --json document goes instead of the output.
+    const Model* section = nullptr;
+    Progress* progress = nullptr;
+    nlohmann::ordered_json* document = nullptr;
 };
 
 struct Command {

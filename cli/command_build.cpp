@@ -119,7 +119,7 @@ int run_build(CommandContext& ctx) {
     BuilderInput boxes = kind.defaults(k);
     set_boxes(boxes, ctx.args);
 
-    Model m = into ? load_section_argument(*into) : Model{};
+    Model m = into ? open_section_argument(ctx, *into) : Model{};
     kind.build(m, k, boxes);
     apply_grade_choices(m, grades.positions);
     CALC_SECTION_EXTENTS(m);

@@ -63,7 +63,7 @@ int run_check(CommandContext& ctx) {
     if (units_text && !settings.loads) throw UsageError("--units applies to a LOADS file only");
     settings.units = unit_system(units_text.value_or(kUnitSystemNames[0]));
 
-    SectionCheck run = run_section_check(section, settings);
+    SectionCheck run = run_section_check(section, open_section_argument(ctx, section), settings, ctx.progress);
     const Model& m = run.m;
     ctx.results.check = run.outcome;
     if (save_into) write_section_file(*save_into, checked_section_lines(m, run.outcome));

@@ -35,6 +35,20 @@ std::string fibre_table(const Model& m) {
     return text;
 }
 
+// The control points, where the analysis checks the strain limit.
+std::string control_point_table(const Model& m) {
+    std::string text = "NUM,X,Y,\n";
+    for (int k = 1; k <= m.NCFIB; ++k)
+        text += format_int(k) + "," + format_fixed(m.CFIB[k].X, 3) + "," + format_fixed(m.CFIB[k].Y, 3) + ",\n";
+    return text;
+}
+
+Json control_points_json(const Model& m) {
+    Json rows = Json::array();
+    for (int k = 1; k <= m.NCFIB; ++k) rows.push_back({{"no", k}, {"x_mm", m.CFIB[k].X}, {"y_mm", m.CFIB[k].Y}});
+    return rows;
+}
+
 // The fibre table's rows at full precision.
 Json fibres_json(const Model& m) {
     Json rows = Json::array();
@@ -48,10 +62,11 @@ Json fibres_json(const Model& m) {
 }  // namespace
 
 std::string mesh_usage() {
-    return std::string("Usage: nuvsec mesh SECTION [--mesh-size S] [--mesher M] [--fibres] [--json]\n"
-                       "                   [grade options] [-o FILE]\n\n"
+    return std::string("Usage: nuvsec mesh SECTION [--mesh-size S] [--mesher M] [--fibres] [--control-points]\n"
+                       "                   [--json] [grade options] [-o FILE]\n\n"
                        "Meshes the section and prints its \"Section Properties\" (areas and ratios),\n"
-                       "the number of fibres and of control points; --fibres adds the fibre table.\n\n") +
+                       "the number of fibres and of control points; --fibres adds the fibre table,\n"
+                       "--control-points the table of the points where the strain limit is checked.\n\n") +
            mesh_size_help("--size") + kMesherHelp + kJsonHelp + kGradeOptionsHelp + kSectionHelp;
 }
 
@@ -60,25 +75,28 @@ int run_mesh(CommandContext& ctx) {
     const std::optional<std::string> size = take_mesh_size_option(ctx.args, "--size");
     const std::optional<Mesher> mesher = take_mesher_option(ctx.args);
     const bool fibres = take_flag(ctx.args, "--fibres");
+    const bool control_points = take_flag(ctx.args, "--control-points");
     const GradeOptions grades = take_grade_options(ctx.args);
     const bool json = take_flag(ctx.args, "--json");
     refuse_unknown_options(ctx.args);
     const std::string section = take_positional(ctx.args, "SECTION");
     refuse_leftovers(ctx.args);
 
-    Model m = load_section_argument(section);
+    Model m = open_section_argument(ctx, section);
     apply_grade_choices(m, grades.positions);
     RecordingMessages messages;
-    mesh_at(m, size, mesher, messages);
+    mesh_at(m, size, mesher, messages, ctx.progress);
     if (json) {
         Json doc = json_document(ctx, section, m);
         doc["mesh"] = mesh_json(m);
         if (fibres) doc["fibres"] = fibres_json(m);
+        if (control_points) doc["control_points"] = control_points_json(m);
         emit_json(ctx, options, doc, messages);
         return kExitOk;
     }
     std::string text = properties_text(m);
     if (fibres) text += "\n" + fibre_table(m);
+    if (control_points) text += "\n" + control_point_table(m);
     emit_output(ctx, options, text);
     report_warnings(ctx, messages);
     return kExitOk;

@@ -27,11 +27,11 @@ int run_mm(CommandContext& ctx) {
     const PictureOptions picture = take_picture_options(ctx.args, kPlotPictureWidth, kPlotPictureHeight);
     const bool json = take_flag(ctx.args, "--json");
     const std::string section = take_section_argument(ctx.args);
-    Model m = load_section_argument(section);
+    Model m = open_section_argument(ctx, section);
 
     RecordingMessages messages;
-    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
-    ctx.results.mm = run_mm_analysis_command(m, ws, axial, messages);
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages, ctx.progress);
+    ctx.results.mm = run_mm_analysis_command(m, ws, axial, messages, ctx.progress);
     const MmCurve& curve = finite_curve(*ctx.results.mm);
     if (picture.file)
         write_picture(ctx, picture, [&](Canvas& c) { GEN_MM_CURVE_IMAGE(c, curve, load_marks(m, std::nullopt, {}), m.DESIGN_CODE); });

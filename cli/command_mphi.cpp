@@ -53,13 +53,13 @@ int run_mphi(CommandContext& ctx) {
     const PictureOptions picture = take_picture_options(ctx.args, kPlotPictureWidth, kPlotPictureHeight);
     const bool json = take_flag(ctx.args, "--json");
     const std::string section = take_section_argument(ctx.args);
-    Model m = load_section_argument(section);
+    Model m = open_section_argument(ctx, section);
 
     RecordingMessages messages;
-    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages, ctx.progress);
     const MPhiSettings settings = read_m_phi_settings(axis, negative, axial, eps, steps);
     check_m_phi_axial_force(m, settings.axial_force);
-    ctx.results.m_phi = run_m_phi_analysis(m, ws, settings, messages);
+    ctx.results.m_phi = run_m_phi_analysis(m, ws, settings, messages, ctx.progress);
     const MPhiCurve& curve = finite_curve(*ctx.results.m_phi);
     if (picture.file) write_picture(ctx, picture, [&](Canvas& c) { GEN_M_fai_CURVE_IMAGE(c, curve); });
     const std::vector<std::string> unconverged = unconverged_point_lines(curve.unconverged, "step");

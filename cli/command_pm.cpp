@@ -27,12 +27,12 @@ int run_pm(CommandContext& ctx) {
     const PictureOptions picture = take_picture_options(ctx.args, kPlotPictureWidth, kPlotPictureHeight);
     const bool json = take_flag(ctx.args, "--json");
     const std::string section = take_section_argument(ctx.args);
-    Model m = load_section_argument(section);
+    Model m = open_section_argument(ctx, section);
 
     RecordingMessages messages;
-    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages, ctx.progress);
     ctx.results.pm = run_pm_analysis_command(m, ws, angle ? PmDirection::kWithAngle : PmDirection::kMxx,
-                                             angle.value_or(""), messages);
+                                             angle.value_or(""), messages, ctx.progress);
     const PmCurve& curve = finite_curve(*ctx.results.pm);
     if (picture.file)
         write_picture(ctx, picture, [&](Canvas& c) { GEN_PM_CURVE_IMAGE(c, curve, load_marks(m, std::nullopt, {}), m.DESIGN_CODE); });

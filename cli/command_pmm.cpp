@@ -80,12 +80,12 @@ int run_pmm(CommandContext& ctx) {
     const PmmPictureOptions picture = take_pmm_picture_options(ctx.args);
     const bool json = take_flag(ctx.args, "--json");
     const std::string section = take_section_argument(ctx.args);
-    Model m = load_section_argument(section);
+    Model m = open_section_argument(ctx, section);
     RecordingMessages messages;
     if (picture.loads) import_loads(m, *picture.loads, picture.units, messages);
 
-    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages);
-    ctx.results.pmm = run_pmm_surface(m, ws, messages);
+    AnalysisWorkingSet ws = prepare_analysis(m, analysis, messages, ctx.progress);
+    ctx.results.pmm = run_pmm_surface(m, ws, messages, ctx.progress);
     const PmmSurface& surface = finite_curve(*ctx.results.pmm);
     if (picture.picture.file) write_pmm_picture(ctx, picture, surface, m);
     const std::vector<std::string> unconverged = unconverged_surface_lines(surface);

@@ -21,7 +21,7 @@ int run_set(CommandContext& ctx) {
     const GradeOptions grades = take_grade_options(ctx.args);
     const std::optional<std::string> mesh_size = take_option(ctx.args, "--mesh-size");
     SectionChoices choices{grades.positions, std::nullopt, take_mesher_option(ctx.args)};
-    Model m = load_section_argument(take_section_argument(ctx.args));
+    Model m = open_section_argument(ctx, take_section_argument(ctx.args));
 
     if (mesh_size) {
         try {

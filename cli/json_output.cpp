@@ -149,7 +149,10 @@ void emit_json(CommandContext& ctx, const OutputOptions& options, Json document,
     for (const std::string& text : unconverged) warnings.push_back(text);
     document["converged"] = unconverged.empty();
     document["warnings"] = warnings;
-    emit_output(ctx, options, document.dump(2) + "\n");
+    if (ctx.document)
+        *ctx.document = std::move(document);
+    else
+        emit_output(ctx, options, document.dump(2) + "\n");
     report_warnings(ctx, messages, unconverged);
 }
 

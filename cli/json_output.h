@@ -44,7 +44,7 @@ Json check_json(const Model& m, const MemberCheckOutcome& outcome);
 
 // Adds "converged" (no line about an unconverged solve) and "warnings" (the
 // distinct messages, then the convergence lines), writes the document with
-// two-space indents and reports the warnings as the text form does.
+// two-space indents (or hands it to ctx.document) and reports the warnings as the text form does.
 void emit_json(CommandContext& ctx, const OutputOptions& options, Json document, const RecordingMessages& messages,
                const std::vector<std::string>& unconverged = {});
 

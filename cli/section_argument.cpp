@@ -23,6 +23,10 @@ Model load_section_argument(const std::string& section) {
     return m;
 }
 
+Model open_section_argument(const CommandContext& ctx, const std::string& section) {
+    return ctx.section ? *ctx.section : load_section_argument(section);
+}
+
 std::string take_section_argument(std::vector<std::string>& args) {
     refuse_unknown_options(args);
     std::string section = take_positional(args, "SECTION");

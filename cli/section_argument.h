@@ -20,6 +20,10 @@ inline constexpr const char* kSectionHelp =
 // be read or that the reader refuses throws, naming the file.
 Model load_section_argument(const std::string& section);
 
+// The section a command works on: a copy of the one the context holds in
+// memory, else the SECTION argument loaded.
+Model open_section_argument(const CommandContext& ctx, const std::string& section);
+
 // Takes the one positional SECTION argument once the options are taken;
 // UsageError for an unknown option, a missing SECTION or anything more.
 std::string take_section_argument(std::vector<std::string>& args);

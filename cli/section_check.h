@@ -33,4 +33,8 @@ struct SectionCheck {
 // between calls, so several may run at once.
 SectionCheck run_section_check(const std::string& section, const CheckSettings& settings);
 
+// The same for the section `m` that SECTION names, already loaded.
+SectionCheck run_section_check(const std::string& section, Model m, const CheckSettings& settings,
+                               Progress* progress = nullptr);
+
 }  // namespace nuv::cli

@@ -20,7 +20,7 @@ shift 2
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 # Configuring every time picks up a harness added since the last run.
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
-  -DNUV_BUILD_FUZZERS=ON -DNUV_BUILD_TESTS=OFF -DNUV_BUILD_GUI=OFF -DNUV_BUILD_BENCH=OFF >/dev/null
+  -DNUV_BUILD_FUZZERS=ON -DNUV_BUILD_TESTS=OFF -DNUV_BUILD_GUI=OFF -DNUV_BUILD_BENCH=OFF -DNUV_BUILD_PYTHON=OFF >/dev/null
 cmake --build "$build_dir" --target "fuzz_$name" -j "$(nproc)"
 
 corpus="$build_dir/corpus/$name"

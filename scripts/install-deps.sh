@@ -12,6 +12,7 @@ packages=(
   fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-ezdxf python3-openpyxl poppler-utils
+  pybind11-dev python3-dev python3-numpy python3-pytest python3-pandas
   tcl
   clang libclang-rt-14-dev
 )

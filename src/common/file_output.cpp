@@ -138,6 +138,9 @@ std::string file_failure_reason(int error_number, const std::string& path) {
     switch (error_number) {
         case ENOENT: {
             const fs::path folder = fs::path(path).parent_path();
+            // A file read where it is not: its folder is there.
+            std::error_code error;
+            if (fs::is_directory(folder.empty() ? fs::path(".") : folder, error)) return "the file does not exist";
             return "the folder " + quoted(folder.empty() ? "." : folder.string()) + " does not exist";
         }
         case ENOTDIR: return "a part of the path is not a folder";

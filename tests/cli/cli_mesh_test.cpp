@@ -45,6 +45,15 @@ TEST(CliMeshTest, FibreTableHasOneRowPerFibreWithTheBarsLast) {
     EXPECT_GT(fibre_count(fine.out), 2 * rows);
 }
 
+TEST(CliMeshTest, ControlPointTableListsTheOutlineAndBarPoints) {
+    const CliResult r = run_in_process({"mesh", "default", "--control-points"});
+    ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+    const auto table = r.out.find("\nNUM,X,Y,\n1,-400.000,-500.000,\n");
+    ASSERT_NE(table, std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin() + static_cast<long>(table), r.out.end(), '\n'), 1 + 1 + 16);
+    EXPECT_NE(r.out.find("\n16,-365.000,0.000,\n"), std::string::npos) << r.out;
+}
+
 TEST(CliMeshTest, FibreAreasThatMissTheSectionAreAWarning) {
     const ScratchDir dir;
     ASSERT_EQ(run_in_process({"build", "composite", "--shape", "6", "-o", dir.file("cft.sec")}).status, cli::kExitOk);

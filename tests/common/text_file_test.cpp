@@ -37,5 +37,24 @@ TEST(TextFileTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     fs::remove_all(dir);
 }
 
+TEST(TextFileTest, AMissingInputNamesWhatIsMissing) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "nuv_text_file_missing_test";
+    fs::create_directories(dir);
+    const auto refusal = [](const fs::path& path) {
+        try {
+            read_text_file(path.string());
+        } catch (const FileError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(refusal(dir / "nothing.txt"),
+              "Cannot open file \"" + (dir / "nothing.txt").string() + "\": the file does not exist.");
+    EXPECT_EQ(refusal(dir / "gone" / "x.txt"), "Cannot open file \"" + (dir / "gone" / "x.txt").string() +
+                                                   "\": the folder \"" + (dir / "gone").string() + "\" does not exist.");
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace nuv
