@@ -3,7 +3,8 @@
 // outline, steel shapes, openings, core polylines, bars, the three material
 // tables, the load combinations and the main window's grade, mesh-size and
 // mesher choices ("MESHER,conforming" in the general block, only when the
-// conforming mesher is chosen). The mesh and the fibres are not in it.
+// conforming mesher is chosen), and the transverse steel (a TRANSVERSE block
+// of one HOOPS, SPIRALS or CIRCULAR_HOOPS line, only when there is some). The mesh and the fibres are not in it.
 
 #include <string>
 
@@ -22,8 +23,9 @@ namespace nuv {
 TextLines SAVE_NUV_SEC_DATA(const Model& m, bool checked = false);
 
 // Merges the file in DATA into the model: the grade choices and mesh size,
-// the outline, the bars, the material tables and the load combinations are
-// overwritten when their block is present and kept otherwise; the steel
+// the outline, the bars, the transverse steel, the material tables and the
+// load combinations are overwritten when their block is present and kept
+// otherwise; the steel
 // shapes, openings and core polylines are always replaced; the mesh and the
 // fibres are never touched. The mesher is the file's: the grid mesher
 // when it has no "MESHER" line. New load combinations reset CRIT_COMB to 0.

@@ -217,6 +217,9 @@ TEST(SectionFileDamageTest, EveryFileTheWriterMakesReadsBack) {
                 m.STEEL_MAT[1].NAME = "S460 Grüne";
                 m.MESH_SIZE_TEXT = "37,5";  // typed with a decimal comma
                 m.MESHER = Mesher::kConforming;
+                m.TRANSVERSE = {files % 3 == 0 ? TransverseKind::kHoops : TransverseKind::kSpirals, 12.0, 87.5, 455.0,
+                                2, 5};
+                if (m.TRANSVERSE.kind == TransverseKind::kSpirals) m.TRANSVERSE.NX = m.TRANSVERSE.NY = 0;
             }
             // Reading leaves the load fractions a checked file keeps at 0.
             Model unchecked = m;
