@@ -3,6 +3,7 @@
 #include "reports/curve_text.h"
 #include "analysis_options.h"
 #include "args.h"
+#include "command_mphi_confined.h"
 #include "commands.h"
 #include "json_output.h"
 #include "section_argument.h"
@@ -26,19 +27,23 @@ bool negative_choice(const std::string& text) {
 }  // namespace
 
 std::string mphi_usage() {
-    return std::string("Usage: nuvsec mphi SECTION [--axial P] [--eps E] [--steps N] [--axis x|y] [--sign +|-]\n"
-                       "                   [analysis options] [-o FILE]\n\n"
+    return std::string("Usage: nuvsec mphi SECTION [--laws design|confined] [--axial P] [--eps E] [--steps N]\n"
+                       "                   [--axis x|y] [--sign +|-] [analysis options] [-o FILE]\n\n"
                        "Meshes the section and prints its moment-curvature curve (\"Moment_M,\",\n"
                        "\"Curvature,\"): the extreme compressive strain rises in N equal steps up to E.\n\n"
                        "  --axial P       axial force in kN, compression positive (default 1000)\n"
                        "  --eps E         Max Comp strain (default 0.0035), above 0 and at most 0.1\n"
                        "  --steps N       Num of Steps (default 20)\n"
                        "  --axis x|y      Mxx about X Axis (default) or Myy about Y Axis\n"
-                       "  --sign +|-      Positive (default) or Negative moment\n") +
-           kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
+                       "  --sign +|-      Positive (default) or Negative moment\n"
+                       "  --laws L        design (default): the design laws to the strain E; or confined\n") +
+           kConfinedMphiHelp + kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_mphi(CommandContext& ctx) {
+    const std::string laws = take_option(ctx.args, "--laws").value_or("design");
+    if (laws == "confined") return run_mphi_confined(ctx);
+    if (laws != "design") throw UsageError("--laws must be design or confined, not '" + laws + "'");
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
     const std::string axial = take_real_text_option(ctx.args, "--axial").value_or("1000");
