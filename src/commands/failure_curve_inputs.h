@@ -22,8 +22,8 @@ struct FailureCurveTexts {
     std::string ultimate_ratio = "1.35";
 };
 
-// Converts the boxes in the order above (ConversionError naming the box)
-// and refuses laws that cannot be (AnalysisRefused).
+// Converts the boxes in the order above (ConversionError naming the box);
+// the run refuses values it cannot take.
 FailureCurveSettings read_failure_curve_settings(BendingDirection direction, const FailureCurveTexts& typed);
 
 }  // namespace nuv

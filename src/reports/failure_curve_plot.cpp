@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/format.h"
+#include "reports/m_phi_frame.h"
 #include "reports/plot_frame.h"
 
 namespace nuv {
@@ -51,41 +52,16 @@ void draw_failure_curve_plot(Canvas& canvas, const FailureCurve& c) {
     std::vector<CurvePoint> points;
     for (const StrainState& p : c.points) points.push_back({p.phi, p.M});
 
-    const PlotBox box = screen_box(canvas);
-    begin_plot(canvas, box, "Courier New");
-    const int W = canvas.width(), H = canvas.height();
-    plot_title(canvas, box, "M-Phi Curve to Failure");
-    text_below_area(canvas, box, 5, "Curvature[1/m]");
-    text_above_right(canvas, box,
-                     "Angle = " + format_fixed(c.settings.direction.angle_deg + 0.0, 0) + ", P = " +
-                         format_fixed(c.settings.axial_force + 0.0, 0) + " kN");
-    vertical_title(canvas, box, 40, "Moment[kNm]");
-
     double Mmax = 0.0;
     for (const CurvePoint& p : points) Mmax = std::max(Mmax, p.v);
     if (c.ideal.valid) Mmax = std::max(Mmax, c.ideal.Mn);
     const double PHImax = points.empty() ? 0.0 : points.back().u;
-    const double Mtop = std::ceil(Mmax / 200.0) * 200.0;
-    const PlotArea area{box, 0.0, 0.0, (W - 2.0 * kMargin) / PHImax, (H - 2.0 * kMargin) / Mtop};
-    if (!area.usable() || !all_finite(points)) {
-        draw_no_curve(canvas, box);
-        return;
-    }
-
-    const double gM = Mtop / 8.0, hP = PHImax / 8.0;
-    grid_style(canvas);
-    for (int j = 0; j <= 4; ++j) {
-        const double x = kMargin + 2 * j * hP * area.sx;
-        vertical_grid_line(canvas, area, x);
-        text_centred_at(canvas, x, H - kMargin + 5, format_sci(2 * j * hP, 3));
-    }
-    for (int j = 0; j <= 8; ++j) {
-        const double y = (H - kMargin) - j * gM * area.sy;
-        horizontal_grid_line(canvas, area, y);
-        text_right_of_centre(canvas, kMargin - 5, y, format_fixed(j * gM, 0));
-    }
-    draw_ticks(canvas, area, hP, gM, kMargin, H - kMargin);
-    draw_axes(canvas, area, kMargin, H - kMargin);
+    const std::string corner = "Angle = " + format_fixed(c.settings.direction.angle_deg + 0.0, 0) + ", P = " +
+                               format_fixed(c.settings.axial_force + 0.0, 0) + " kN";
+    const std::optional<PlotArea> frame =
+        draw_m_phi_frame(canvas, "M-Phi Curve to Failure", corner, PHImax, Mmax, points);
+    if (!frame) return;
+    const PlotArea& area = *frame;
     if (c.ideal.valid) idealisation(canvas, area, c.ideal);
     draw_curve(canvas, area, points, 2);
     if (c.first_yield.found) mark(canvas, area, {c.first_yield.state.phi, c.first_yield.state.M}, colors::kGreen, "Y'");
