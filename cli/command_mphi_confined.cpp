@@ -22,7 +22,7 @@ const char* const kConfinedMphiHelp =
     "  --fy-factor F   expected fy over specified, bars and transverse (default 1.0)\n"
     "  --spalling-strain E   cover stress zero from here (default 0.005)\n"
     "  --hardening-strain E  end of the yield plateau eps_sh (default 0.008)\n"
-    "  --ultimate-strain E   eps_su at fsu, fracture beyond (default 0.10)\n"
+    "  --ultimate-strain E   eps_su at fsu, fracture beyond in tension (default 0.10)\n"
     "  --fsu-ratio R   fsu/fy (default 1.35)\n";
 
 namespace {

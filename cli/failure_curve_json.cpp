@@ -22,12 +22,13 @@ Json laws_json(const FailureCurve& c) {
                  {"steel_factor", o.steel_factor},
                  {"transverse", describe_transverse(c.transverse)},
                  {"cover", {{"fco_MPa", c.cover.peak}, {"eps_co", c.cover.eps_peak}, {"eps_spall", c.cover.spall_end}}},
-                 {"rebar",
-                  {{"Es_MPa", c.rebar.Es},
-                   {"fy_MPa", c.rebar.fy},
-                   {"eps_sh", c.rebar.eps_sh},
-                   {"fsu_MPa", c.rebar.fsu},
-                   {"eps_su", c.rebar.eps_su}}}};
+                 {"rebar", nullptr}};
+    if (c.rebar.Es > 0.0)
+        laws["rebar"] = {{"Es_MPa", c.rebar.Es},
+                         {"fy_MPa", c.rebar.fy},
+                         {"eps_sh", c.rebar.eps_sh},
+                         {"fsu_MPa", c.rebar.fsu},
+                         {"eps_su", c.rebar.eps_su}};
     if (c.confined) {
         const Confinement& k = c.confinement;
         laws["core"] = {{"bc_mm", c.core.bc},       {"dc_mm", c.core.dc},     {"ds_mm", c.core.ds},
@@ -49,7 +50,7 @@ Json failure_curve_json(const FailureCurve& c) {
     Json first_yield = nullptr;
     if (c.first_yield.found) {
         first_yield = state_json(c.first_yield.state);
-        first_yield["by"] = c.first_yield.by_concrete ? "concrete at 0.002" : "bar at fy";
+        first_yield["by"] = c.first_yield.by_concrete ? "concrete at 0.002" : "steel at fy";
     }
     Json ideal = nullptr;
     if (c.ideal.valid)

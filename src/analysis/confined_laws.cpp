@@ -88,7 +88,7 @@ double steel_law_stress(const SteelLaw& law, double eps) {
     else if (e <= law.eps_su) {
         const double t = (law.eps_su - e) / (law.eps_su - law.eps_sh);
         s = law.fsu - (law.fsu - law.fy) * t * t;
-    } else s = 0.0;
+    } else s = eps < 0.0 ? 0.0 : law.fsu;
     return sign_of_strain(eps) * s;
 }
 

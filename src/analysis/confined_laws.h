@@ -4,8 +4,9 @@
 // Popovics curve of Mander, Priestley & Park (1988): the confined core with
 // its own peak (f'cc, εcc), the unconfined cover up to 2εco and then
 // spalling linearly to zero stress at the spalling strain; neither carries
-// tension. Steel is elastic, yields on a plateau, hardens to fsu at εsu and
-// carries nothing past εsu (fracture), alike in tension and compression.
+// tension. Steel is elastic, yields on a plateau and hardens to fsu at εsu,
+// alike in tension and compression; past εsu it fractures in tension
+// (nothing carried) and stays at fsu in compression.
 // Strains and stresses are positive in compression.
 
 #include <optional>
@@ -63,7 +64,8 @@ double concrete_stress(const ConcreteLaw& law, double eps);
 double concrete_tangent(const ConcreteLaw& law, double eps);
 
 // A steel law: Es, fy, the plateau to eps_sh, the hardening
-// fsu − (fsu − fy)·((εsu − ε) / (εsu − εsh))² to eps_su, zero beyond.
+// fsu − (fsu − fy)·((εsu − ε) / (εsu − εsh))² to eps_su; beyond, zero in
+// tension and fsu in compression.
 struct SteelLaw {
     double Es = 0.0;
     double fy = 0.0;

@@ -44,6 +44,10 @@ void add_laws(TextLines& lines, const FailureCurve& c) {
     }
     lines.push_back("Cover concrete: f'co " + fixed(c.cover.peak, 3) + " MPa at eps_co " + strain(c.cover.eps_peak) +
                     ", spalling from " + strain(c.cover.spall_start) + " to " + strain(c.cover.spall_end));
+    if (!(c.rebar.Es > 0.0)) {
+        lines.push_back("Rebar: none");
+        return;
+    }
     lines.push_back("Rebar: Es " + fixed(c.rebar.Es, 0) + " MPa, fy " + fixed(c.rebar.fy, 3) + " MPa, eps_sh " +
                     strain(c.rebar.eps_sh) + ", fsu " + fixed(c.rebar.fsu, 3) + " MPa at eps_su " +
                     strain(c.rebar.eps_su));
@@ -59,7 +63,7 @@ TextLines failure_curve_report(const FailureCurve& c) {
     add_laws(lines, c);
     if (c.first_yield.found)
         lines.push_back(std::string("First yield (") +
-                        (c.first_yield.by_concrete ? "extreme concrete at 0.002" : "first bar at fy") +
+                        (c.first_yield.by_concrete ? "extreme concrete at 0.002" : "first steel at fy") +
                         "): " + point_text(c.first_yield.state));
     else
         lines.push_back("First yield: not reached");

@@ -77,7 +77,7 @@ TEST(ConfinedLawsTest, ConcreteCurvesPeakSpallAndCarryNoTension) {
     EXPECT_GT(at_2eco, 0.0);
 }
 
-TEST(ConfinedLawsTest, SteelYieldsHardensAndFracturesAlikeBothWays) {
+TEST(ConfinedLawsTest, SteelYieldsAndHardensAlikeBothWaysAndFracturesInTension) {
     ConfinedLawOptions o;
     o.steel_factor = 1.1;
     const SteelLaw s = *steel_law(200000.0, 500.0, o);  // fy 550, fsu 742.5, εsh 0.008, εsu 0.10
@@ -85,12 +85,15 @@ TEST(ConfinedLawsTest, SteelYieldsHardensAndFracturesAlikeBothWays) {
         double eps, stress;
     } cases[] = {
         {0.001, 200.0},   {0.00275, 550.0},  {0.005, 550.0},  {0.008, 550.0},
-        {0.054, 742.5 - 192.5 / 4.0},       {0.10, 742.5},    {0.1001, 0.0},
+        {0.054, 742.5 - 192.5 / 4.0},       {0.10, 742.5},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(steel_law_stress(s, c.eps), c.stress, 1e-9) << c.eps;
         EXPECT_NEAR(steel_law_stress(s, -c.eps), -c.stress, 1e-9) << c.eps;
     }
+    // Past εsu a bar fractures in tension; in compression it holds fsu.
+    EXPECT_EQ(steel_law_stress(s, -0.1001), 0.0);
+    EXPECT_EQ(steel_law_stress(s, 0.1001), 742.5);
     // A yield strain past the hardening strain leaves no plateau: refused.
     o.hardening_strain = 0.002;
     EXPECT_FALSE(steel_law(200000.0, 500.0, o));

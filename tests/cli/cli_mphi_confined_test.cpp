@@ -66,6 +66,41 @@ TEST(CliMphiConfinedTest, TheConfinedLawsReportTheRunToFailure) {
     EXPECT_EQ(ideal["phi_u_per_m"], m["ultimate"]["phi_per_m"]);
 }
 
+// The numbers the user's guide works through for its spiral column.
+TEST(CliMphiConfinedTest, TheGuidesWorkedExampleGivesItsNumbers) {
+    const ScratchDir dir;
+    const std::string col = dir.file("spiral.sec");
+    ASSERT_EQ(run_in_process({"build", "typical", "--shape", "2", "--concrete", "C40", "--cover", "C40_Cover",
+                              "--spirals", "12,75,500", "-o", col})
+                  .status,
+              cli::kExitOk);
+    const CliResult r = run_in_process(
+        {"mphi", col, "--laws", "confined", "--axial", "3000", "--steps", "100", "--mesh-size", "25", "--json"});
+    ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+    const Json m = Json::parse(r.out)["mphi"];
+    const struct {
+        Json value;
+        double shown, within;
+    } numbers[] = {
+        {m["laws"]["core"]["ds_mm"], 767.0, 0.05},
+        {m["laws"]["core"]["ke"], 0.971, 0.0005},
+        {m["laws"]["core"]["fcc_MPa"], 43.619, 0.0005},
+        {m["laws"]["core"]["eps_cc"], 0.005631, 5e-7},
+        {m["laws"]["core"]["eps_cu"], 0.016621, 5e-7},
+        {m["first_yield"]["phi_per_m"], 5.780e-3, 5e-7},
+        {m["first_yield"]["M_kNm"], 1323.0, 0.05},
+        {m["ultimate"]["phi_per_m"], 8.000e-2, 5e-6},
+        {m["ultimate"]["M_kNm"], 1649.8, 0.05},
+        {m["ultimate"]["eps_0"], -0.01258, 5e-6},
+        {m["idealisation"]["Mn_kNm"], 1617.2, 0.05},
+        {m["idealisation"]["phi_y_per_m"], 7.065e-3, 5e-7},
+        {m["idealisation"]["ductility"], 11.32, 0.005},
+    };
+    for (const auto& n : numbers) EXPECT_NEAR(n.value.get<double>(), n.shown, n.within) << n.shown;
+    EXPECT_EQ(m["limit"], "core-crushing");
+    EXPECT_EQ(m["first_yield"]["by"], "steel at fy");
+}
+
 TEST(CliMphiConfinedTest, RefusesWhatTheConfinedRunCannotTake) {
     const ScratchDir dir;
     const std::string col = hooped_column(dir);
