@@ -14,6 +14,7 @@
 #include "model/section_extents.h"
 #include "output.h"
 #include "section_argument.h"
+#include "transverse_options.h"
 
 namespace nuv::cli {
 
@@ -100,7 +101,7 @@ std::string build_usage() {
            "Runs a section builder with its window's defaults, overridden by NAME=VALUE\n"
            "pairs named by the parameter letters, and writes the section file (to\n"
            "standard output without -o). --into starts from an existing section file.\n" +
-           std::string(kGradeOptionsHelp) +
+           std::string(kGradeOptionsHelp) + kTransverseOptionsHelp +
            "The shapes and their parameters with the defaults:\n" +
            shapes_help();
 }
@@ -110,6 +111,7 @@ int run_build(CommandContext& ctx) {
     const std::optional<int> shape = take_int_option(ctx.args, "--shape");
     const std::optional<std::string> into = take_option(ctx.args, "--into");
     const GradeOptions grades = take_grade_options(ctx.args);
+    const std::optional<TransverseSteel> transverse = take_transverse_options(ctx.args);
     refuse_unknown_options(ctx.args);
     const BuilderKind& kind = builder_kind(take_positional(ctx.args, "BUILDER (" + builder_names() + ")"));
 
@@ -122,6 +124,7 @@ int run_build(CommandContext& ctx) {
     Model m = into ? open_section_argument(ctx, *into) : Model{};
     kind.build(m, k, boxes);
     apply_grade_choices(m, grades.positions);
+    if (transverse) m.TRANSVERSE = *transverse;
     CALC_SECTION_EXTENTS(m);
     emit_section_output(ctx, options, SAVE_NUV_SEC_DATA(m));
     report_section_warnings(ctx, m);

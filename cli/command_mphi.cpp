@@ -3,6 +3,7 @@
 #include "reports/curve_text.h"
 #include "analysis_options.h"
 #include "args.h"
+#include "command_mphi_confined.h"
 #include "commands.h"
 #include "json_output.h"
 #include "picture_options.h"
@@ -28,8 +29,8 @@ bool negative_choice(const std::string& text) {
 }  // namespace
 
 std::string mphi_usage() {
-    return std::string("Usage: nuvsec mphi SECTION [--axial P] [--eps E] [--steps N] [--axis x|y] [--sign +|-]\n"
-                       "                   [analysis options] [-o FILE]\n\n"
+    return std::string("Usage: nuvsec mphi SECTION [--laws design|confined] [--axial P] [--eps E] [--steps N]\n"
+                       "                   [--axis x|y] [--sign +|-] [analysis options] [-o FILE]\n\n"
                        "Meshes the section and prints its moment-curvature curve (\"Moment_M,\",\n"
                        "\"Curvature,\"): the extreme compressive strain rises in N equal steps up to E.\n\n"
                        "  --axial P       axial force in kN, compression positive (default 1000)\n"
@@ -37,12 +38,17 @@ std::string mphi_usage() {
                        "  --steps N       Num of Steps (default 20)\n"
                        "  --axis x|y      Mxx about X Axis (default) or Myy about Y Axis\n"
                        "  --sign +|-      Positive (default) or Negative moment\n"
+                       "  --laws L        design (default): the design laws to the strain E; or confined\n"
                        "  --image F       also draws the curve as the moment-curvature window does and\n"
                        "                  saves it:\n") +
-           picture_help(kPlotPictureWidth, kPlotPictureHeight) + kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
+           picture_help(kPlotPictureWidth, kPlotPictureHeight) + kConfinedMphiHelp + kJsonHelp +
+           kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_mphi(CommandContext& ctx) {
+    const std::string laws = take_option(ctx.args, "--laws").value_or("design");
+    if (laws == "confined") return run_mphi_confined(ctx);
+    if (laws != "design") throw UsageError("--laws must be design or confined, not '" + laws + "'");
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
     const std::string axial = take_real_text_option(ctx.args, "--axial").value_or("1000");

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "analysis/failure_curve.h"
 #include "analysis/interaction_curves.h"
 #include "analysis/moment_curvature.h"
 #include "analysis/pmm_surface.h"
@@ -17,6 +18,7 @@ struct AnalysisResults {
     std::optional<PmCurve> pm;         // the last P-M run
     std::optional<MmCurve> mm;         // the last Myy-Mzz run
     std::optional<MPhiCurve> m_phi;    // the last moment-curvature run
+    std::optional<FailureCurve> m_phi_failure;  // the last run to failure under the confined laws
     std::optional<PmmSurface> pmm;     // the last PMM surface data
     std::optional<MemberCheckOutcome> check;  // the last member check
 };

@@ -69,6 +69,7 @@ void CLEAR_MODEL(Model& m) {
     m.NSTEELSEC = 0;
     m.NOPENING = 0;
     m.NBAR = 0;
+    m.TRANSVERSE = {};
     m.VIEW_SCALE = 1.0;
 }
 

@@ -10,6 +10,7 @@
 
 #include "model/mesher.h"
 #include "model/records.h"
+#include "model/transverse_steel.h"
 
 namespace nuv {
 
@@ -47,6 +48,7 @@ struct SectionData {
     int NREBARPOLY = 0;
     std::vector<TBAR> BAR{1};
     int NBAR = 0;
+    TransverseSteel TRANSVERSE;  // none unless given
 
     // Material tables.
     std::vector<TMAT> CONC_MAT{1};

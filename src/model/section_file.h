@@ -3,7 +3,8 @@
 // outline, steel shapes, openings, core polylines, bars, the three material
 // tables, the load combinations and the main window's grade, mesh-size and
 // mesher choices ("MESHER,conforming" in the general block, only when the
-// conforming mesher is chosen). The mesh and the fibres are not in it.
+// conforming mesher is chosen), and the transverse steel (a TRANSVERSE block
+// of one HOOPS, SPIRALS or CIRCULAR_HOOPS line, only when there is some). The mesh and the fibres are not in it.
 
 #include <string>
 #include <vector>
@@ -28,8 +29,9 @@ TextLines SAVE_NUV_SEC_DATA(const SectionData& m, bool exact = false,
                             const std::vector<double>* load_fractions = nullptr);
 
 // Merges the file in DATA into the model: the grade choices and mesh size,
-// the outline, the bars, the material tables and the load combinations are
-// overwritten when their block is present and kept otherwise; the steel
+// the outline, the bars, the transverse steel, the material tables and the
+// load combinations are overwritten when their block is present and kept
+// otherwise; the steel
 // shapes, openings and core polylines are always replaced; the mesh and the
 // fibres are never touched. The mesher is the file's: the grid mesher
 // when it has no "MESHER" line.

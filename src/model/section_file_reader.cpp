@@ -121,6 +121,7 @@ public:
         read_polygons("OPENPOLY", m_.OPEN_SEC, m_.NOPENING);
         read_polygons("REBARPOLY", m_.REBAR_POLY, m_.NREBARPOLY);
         read_bars();
+        read_transverse();
         read_concrete("CONC MAT", "CONCMAT", m_.CONC_MAT, m_.NCONCMAT, lines_.NCONCMAT, 245);
         read_concrete("COVER MAT", "COVERMAT", m_.COVER_MAT, m_.NCOVERMAT, lines_.NCOVERMAT, 200);
         read_steel();
@@ -259,6 +260,32 @@ private:
             }
         });
         if (sized) given.require(1, m_.NBAR, "BAR", "NBAR", end_line("REBAR"));
+    }
+
+    // The block holds the one line of its kind; a file without it keeps
+    // what the model had.
+    void read_transverse() {
+        const auto found = blocks_.find("TRANSVERSE");
+        if (found == blocks_.end()) return;
+        int lines = 0;
+        for_lines(found->second.front(), [&](const DataLine& line) {
+            if (++lines > 1) line.fail("a second line in the TRANSVERSE block; it holds one");
+            TransverseSteel t;
+            t.kind = line.key() == "HOOPS"     ? TransverseKind::kHoops
+                     : line.key() == "SPIRALS" ? TransverseKind::kSpirals
+                                               : TransverseKind::kCircularHoops;
+            t.DB = line.real(2);
+            t.S = line.real(3);
+            t.FYH = line.real(4);
+            if (t.kind == TransverseKind::kHoops) {
+                t.NX = line.integer(5);
+                t.NY = line.integer(6);
+            }
+            if (const auto problem = transverse_problem(t)) line.fail(*problem);
+            m_.TRANSVERSE = t;
+        });
+        if (lines == 0)
+            throw LineError(end_line("TRANSVERSE"), "the TRANSVERSE block holds no HOOPS, SPIRALS or CIRCULAR_HOOPS line");
     }
 
     // A count line resizes the table; materials already there keep the

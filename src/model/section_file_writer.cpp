@@ -36,6 +36,17 @@ void add_polygons(TextLines& data, const std::vector<TPOLYSHAPE>& polys, int cou
     }
 }
 
+// The TRANSVERSE block: one line of the kind's key and its values.
+void add_transverse(TextLines& data, const TransverseSteel& t, const Reals& real) {
+    const std::string values = real(t.DB, "TRANSVERSE") + "," + real(t.S, "TRANSVERSE") + "," + real(t.FYH, "TRANSVERSE");
+    data.push_back("TRANSVERSE START");
+    if (t.kind == TransverseKind::kHoops)
+        data.push_back("HOOPS," + values + "," + format_int(t.NX) + "," + format_int(t.NY));
+    else
+        data.push_back((t.kind == TransverseKind::kSpirals ? "SPIRALS," : "CIRCULAR_HOOPS,") + values);
+    data.push_back("TRANSVERSE END");
+}
+
 std::string colour(const TMAT& mat) {
     return format_int(mat.RV) + "," + format_int(mat.GV) + "," + format_int(mat.BV);
 }
@@ -87,6 +98,9 @@ TextLines SAVE_NUV_SEC_DATA(const SectionData& m, bool exact, const std::vector<
         data.push_back("BAR," + format_int(i) + "," + real(b.X, "BAR") + "," + real(b.Y, "BAR") + "," + real(b.DB, "BAR"));
     }
     data.push_back("REBAR END");
+    // Only a section with transverse steel has the block, so that any
+    // other gives the same file as before.
+    if (m.TRANSVERSE.present()) add_transverse(data, m.TRANSVERSE, real);
 
     add_concrete(data, m.CONC_MAT, m.NCONCMAT, "CONC MAT", "CONCMAT", real);
     add_concrete(data, m.COVER_MAT, m.NCOVERMAT, "COVER MAT", "COVERMAT", real);

@@ -88,7 +88,7 @@ bool same_section(const Model& m, const SectionState& state) {
            same(m.CONC_POLY, s.CONC_POLY) && same_list(m.STEEL_SEC, m.NSTEELSEC, s.STEEL_SEC, s.NSTEELSEC) &&
            same_list(m.OPEN_SEC, m.NOPENING, s.OPEN_SEC, s.NOPENING) &&
            same_list(m.REBAR_POLY, m.NREBARPOLY, s.REBAR_POLY, s.NREBARPOLY) &&
-           same_list(m.BAR, m.NBAR, s.BAR, s.NBAR) && same_list(m.CONC_MAT, m.NCONCMAT, s.CONC_MAT, s.NCONCMAT) &&
+           same_list(m.BAR, m.NBAR, s.BAR, s.NBAR) && m.TRANSVERSE == s.TRANSVERSE && same_list(m.CONC_MAT, m.NCONCMAT, s.CONC_MAT, s.NCONCMAT) &&
            same_list(m.COVER_MAT, m.NCOVERMAT, s.COVER_MAT, s.NCOVERMAT) &&
            same_list(m.STEEL_MAT, m.NSTEELMAT, s.STEEL_MAT, s.NSTEELMAT) &&
            same_list(m.FORCE, m.NFORCE, s.FORCE, s.NFORCE);

@@ -1,6 +1,7 @@
 #include "ui/background_command.h"
 #include "ui/moment_curvature_window.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,9 +12,13 @@
 #include <QVBoxLayout>
 
 #include "commands/analysis_inputs.h"
+#include "commands/failure_curve_inputs.h"
 #include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "reports/curve_plots.h"
+#include "reports/failure_curve_plot.h"
+#include "reports/failure_curve_text.h"
+#include "ui/confined_law_boxes.h"
 #include "ui/form_parts.h"
 #include "ui/object_names.h"
 #include "ui/plot_picture.h"
@@ -57,6 +62,13 @@ MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidg
     axial_force_ = labelled_edit(grid, 0, "Axial Force (kN)", "AxialForce", "1000");
     max_strain_ = labelled_edit(grid, 1, "Max Comp strain", "MaxCompStrain", "0.0035");
     steps_ = labelled_edit(grid, 2, "Num of Steps", "NumOfSteps", "20");
+    laws_ = new QComboBox;
+    laws_->setObjectName("MPhiLaws");
+    laws_->addItems({"Design Laws", "Confined Laws (to failure)"});
+    grid->addWidget(new QLabel("Laws"), 3, 0);
+    grid->addWidget(laws_, 3, 1);
+    confined_laws_ = new ConfinedLawBoxes;
+    confined_laws_->setEnabled(false);
 
     auto* run = push_button("RunMPhiAnalysis", "Run M-Phi Analysis");
     auto* export_csv = push_button("ExportCsv", "Export CSV");
@@ -66,6 +78,7 @@ MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidg
     left->addWidget(axis_group);
     left->addWidget(sign_group);
     left->addWidget(inputs);
+    left->addWidget(confined_laws_);
     left->addWidget(run);
     left->addWidget(new QLabel("Text Output"));
     left->addWidget(text_, 1);
@@ -85,7 +98,11 @@ MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidg
     // Room for the text box beside the picture.
     resize(sizeHint().width(), 640);
 
-    connect(run, &QPushButton::clicked, this, [this] { run_m_phi_analysis(); });
+    connect(run, &QPushButton::clicked, this, [this] { confined() ? run_to_failure() : run_m_phi_analysis(); });
+    connect(laws_, &QComboBox::currentIndexChanged, this, [this] {
+        confined_laws_->setEnabled(confined());
+        max_strain_->setEnabled(!confined());
+    });
     connect(export_csv, &QPushButton::clicked, this,
             [this] { run_guarded_command(dialogs_, messages_, [this] { export_text_output(dialogs_, text_); }); });
 }
@@ -104,6 +121,25 @@ void MomentCurvatureWindow::run_m_phi_analysis() {
         show_lines(text_, GEN_M_fai_CURVE_TEXT(*results_.m_phi));
         if (const auto note = unconverged_points_message(results_.m_phi->unconverged, "steps", kMPhiLikelyCause)) messages_.message(*note);
         picture_->draw([curve = *results_.m_phi](Canvas& canvas) { GEN_M_fai_CURVE_IMAGE(canvas, curve); });
+    });
+}
+
+bool MomentCurvatureWindow::confined() const { return laws_->currentIndex() == 1; }
+
+void MomentCurvatureWindow::run_to_failure() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        current_mesh_(messages_);
+        const BendingDirection direction{about_y_->isChecked() ? -90.0 : 0.0, negative_->isChecked()};
+        FailureCurveTexts typed;
+        typed.axial_force = text_of(axial_force_);
+        typed.steps = text_of(steps_);
+        confined_laws_->fill(typed);
+        const FailureCurveSettings settings = read_failure_curve_settings(direction, typed);
+        run_analysis_in_background(this, model_, "M-Phi Analysis to Failure", [&](Progress& progress) {
+            results_.m_phi_failure = run_failure_curve(model_, settings, &progress);
+        });
+        show_lines(text_, failure_curve_text(*results_.m_phi_failure));
+        picture_->draw([curve = *results_.m_phi_failure](Canvas& canvas) { draw_failure_curve_plot(canvas, curve); });
     });
 }
 

@@ -2,7 +2,8 @@
 // The moment-curvature window (Form16, "Section M-Phi Analysis"): traces the
 // moment against the curvature at a constant axial force about one axis,
 // shows the points as text and draws the curve. It owns its working set; the
-// curve goes to the results holder.
+// curve goes to the results holder. "Laws" chooses the design laws (to the
+// Max Comp strain) or the confined laws (to failure).
 
 #include <QWidget>
 
@@ -13,12 +14,14 @@
 #include "ui/deferred_messages.h"
 #include "ui/window_context.h"
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 
 namespace nuv {
 
+class ConfinedLawBoxes;
 class PlotPicture;
 
 class MomentCurvatureWindow : public QWidget {
@@ -28,6 +31,9 @@ public:
 
 private:
     void run_m_phi_analysis();
+    // The run to failure under the confined laws.
+    void run_to_failure();
+    bool confined() const;
 
     Model& model_;
     AnalysisResults& results_;
@@ -41,6 +47,8 @@ private:
     QLineEdit* axial_force_ = nullptr;
     QLineEdit* max_strain_ = nullptr;
     QLineEdit* steps_ = nullptr;
+    QComboBox* laws_ = nullptr;
+    ConfinedLawBoxes* confined_laws_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     PlotPicture* picture_ = nullptr;
 };

@@ -29,6 +29,8 @@ TypicalSectionWindow::TypicalSectionWindow(WindowContext context, QWidget* owner
     auto* left = new QVBoxLayout;
     left->addWidget(shapes_);
     left->addWidget(properties_group());
+    transverse_ = new TransverseSteelBoxes;
+    left->addWidget(transverse_);
     left->addStretch();
 
     dimensions_ = new DimensionBoxes(kDimensionGroup, kDimensionGroup);
@@ -141,8 +143,11 @@ TypicalSectionInput TypicalSectionWindow::input() const {
 }
 
 void TypicalSectionWindow::generate() {
-    const bool built =
-        run_section_command(context_, "Build Typical Section", [this] { build_typical_section(context_.model, input()); });
+    const bool built = run_section_command(context_, "Build Typical Section", [this] {
+        const TransverseSteel transverse = read_transverse_steel(transverse_->texts());
+        build_typical_section(context_.model, input());
+        context_.model.TRANSVERSE = transverse;
+    });
     if (!built) return;
     context_.section_changed();
     close();

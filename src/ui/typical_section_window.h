@@ -14,6 +14,7 @@
 #include "builders/typical_section.h"
 #include "ui/shape_chooser.h"
 #include "ui/dimension_boxes.h"
+#include "ui/transverse_steel_boxes.h"
 #include "ui/window_context.h"
 
 namespace nuv {
@@ -30,8 +31,9 @@ public:
     // The caption beside that box.
     QString caption(const std::string& name) const;
 
-    // "Gen Section": builds from the boxes, then refreshes the main window
-    // and closes; a failure is shown and the window stays open.
+    // "Gen Section": builds from the boxes, the transverse steel included,
+    // then refreshes the main window and closes; a failure is shown and the
+    // window stays open.
     void generate();
 
 protected:
@@ -50,6 +52,7 @@ private:
     std::map<std::string, QLineEdit*> kept_;  // boxes outside "Section Dimension"
     std::array<QLabel*, 3> row_captions_{};
     QGroupBox* rebar_group_ = nullptr;
+    TransverseSteelBoxes* transverse_ = nullptr;
 };
 
 }  // namespace nuv

@@ -216,6 +216,9 @@ TEST(SectionFileDamageTest, EveryFileTheWriterMakesReadsBack) {
                 m.STEEL_MAT[1].NAME = "S460 Grüne";
                 m.MESH_SIZE_TEXT = "37,5";  // typed with a decimal comma
                 m.MESHER = Mesher::kConforming;
+                m.TRANSVERSE = {files % 3 == 0 ? TransverseKind::kHoops : TransverseKind::kSpirals, 12.0, 87.5, 455.0,
+                                2, 5};
+                if (m.TRANSVERSE.kind == TransverseKind::kSpirals) m.TRANSVERSE.NX = m.TRANSVERSE.NY = 0;
             }
             // A checked file's load fractions are read past.
             const std::vector<double> fractions(static_cast<size_t>(m.NFORCE) + 1, 1.25);

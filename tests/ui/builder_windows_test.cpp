@@ -145,6 +145,28 @@ private slots:
         QCOMPARE(f.model().STEEL_SEC[1].NPOINT, 4);  // the fixture's plate
     }
 
+    void typicalTransverseSteelIsBuiltWithTheSectionOrRefusedBeforeIt() {
+        WindowFixture f;
+        auto* w = open<TypicalSectionWindow>(f, names::kBuildTypicalButton, names::kTypicalSectionWindow);
+        auto* kind = w->findChild<QComboBox*>("TransverseKind");
+        auto* legs = w->findChild<QLineEdit*>("TransverseLegsX");
+        QVERIFY(kind && legs);
+        QVERIFY(!legs->isEnabled());
+        kind->setCurrentText("Hoops");
+        QVERIFY(legs->isEnabled());
+        type(legs, "1");
+        click(w, "GenSection");
+        QCOMPARE(f.dialogs.messages.size(), size_t(1));
+        QVERIFY(f.dialogs.messages[0].find("hoops have 2 to 100 legs each way, not 1") != std::string::npos);
+        QCOMPARE(f.model().NBAR, 0);  // nothing was built
+
+        type(legs, "4");
+        type(w->findChild<QLineEdit*>("TransverseSpacing"), "125");
+        click(w, "GenSection");
+        QCOMPARE(f.model().NBAR, 12);
+        QCOMPARE(f.model().TRANSVERSE, (TransverseSteel{TransverseKind::kHoops, 10.0, 125.0, 500.0, 4, 2}));
+    }
+
     void steelDefaultsAngleAndPlacement() {
         WindowFixture f;
         auto* typical = open<TypicalSectionWindow>(f, names::kBuildTypicalButton, names::kTypicalSectionWindow);

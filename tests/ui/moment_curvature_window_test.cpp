@@ -1,6 +1,9 @@
 // The moment-curvature window: a run on the default column, its export,
 // and a step count that is not an integer.
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "analysis_fixture.h"
 #include "ui/moment_curvature_window.h"
 #include "ui/object_names.h"
@@ -30,6 +33,35 @@ private slots:
         click(w, "ExportCsv");
         QCOMPARE(file_bytes(f.path("mphi.csv")), crlf_joined(lines));
         QVERIFY(f.dialogs.messages.empty());
+    }
+
+    void theConfinedLawsRunToFailureAndMarkThePlot() {
+        AnalysisFixture f;
+        f.model().TRANSVERSE = {TransverseKind::kHoops, 12.0, 100.0, 500.0, 4, 4};
+        auto* w = f.form<MomentCurvatureWindow>(names::kMomentCurvatureWindow);
+        auto* laws = w->findChild<QComboBox*>("MPhiLaws");
+        QVERIFY(laws);
+        laws->setCurrentIndex(1);
+        QVERIFY(!w->findChild<QLineEdit*>("MaxCompStrain")->isEnabled());
+        type(w, "UltimateStrain", "0.12");
+        click(w, "RunMPhiAnalysis");
+        QVERIFY2(f.dialogs.messages.empty(), f.dialogs.messages.empty() ? "" : f.dialogs.messages[0].c_str());
+        QVERIFY(f.window->results().m_phi_failure);
+        QCOMPARE(f.window->results().m_phi_failure->settings.laws.ultimate_strain, 0.12);
+        const QStringList lines = text_lines(w);
+        QCOMPARE(lines[0], QString("M-Phi to failure, confined laws"));
+        QVERIFY(lines.filter("Curvature ductility phi_u/phi_y: ").size() == 1);
+        QCOMPARE(lines.size(), int(lines.indexOf("") + 1 + 1 + 21));  // the table: a header, steps 0 to 20
+        QVERIFY(contains(plot_texts(w), "M-Phi Curve to Failure"));
+        QVERIFY(contains(plot_texts(w), "Y'"));
+        QVERIFY(contains(plot_texts(w), "U"));
+        QVERIFY(red_pixels(w) > 100);
+        QVERIFY(!f.window->results().m_phi);
+
+        type(w, "SpallingStrain", "0.003");
+        click(w, "RunMPhiAnalysis");
+        QCOMPARE(f.dialogs.messages.size(), size_t(1));
+        QCOMPARE(f.dialogs.messages[0], std::string("Confined laws: the spalling strain must be above 2 eps_co = 0.004."));
     }
 
     void inputsTheRunCannotTakeStopItBeforeAnyStep() {

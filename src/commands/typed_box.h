@@ -1,0 +1,12 @@
+#pragma once
+// A typed box converted as a number, the conversion error naming the box
+// ("Spacing (mm): 'x' is not a valid floating point value").
+
+#include <string>
+
+namespace nuv {
+
+double typed_real(const char* caption, const std::string& text);
+int typed_whole(const char* caption, const std::string& text);
+
+}  // namespace nuv
