@@ -1,14 +1,10 @@
 #include "analysis/fibre_groups.h"
 
+#include "analysis/lanes.h"
+
 namespace nuv {
 
 namespace {
-
-constexpr int kLanes = 4;
-// kLanes doubles that every arithmetic operator works on lane by lane (on
-// processors without wide registers, in halves); a scalar added to Lanes{}
-// fills every lane.
-using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
 
 struct LaneSums {
     Lanes n{}, mx{}, my{};                       // resultants
