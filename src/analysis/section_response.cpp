@@ -38,36 +38,7 @@ void CALC_SECTION_FORCE(AnalysisWorkingSet& ws) {
 }
 
 void section_force_and_tangent(const PackedSection& sec, const Vector3& abc, Vector3& S, Matrix3& Kt) {
-    const int count = sec.fibre_count();
-    const double* x = sec.x.data();
-    const double* y = sec.y.data();
-    const double* area = sec.area.data();
-    double n = 0.0, mx = 0.0, my = 0.0;
-    double k0 = 0.0, kx = 0.0, ky = 0.0, kxx = 0.0, kxy = 0.0, kyy = 0.0;
-    for (int k = 0; k < count; ++k) {
-        const double eps = plane_strain(abc, x[k], y[k]);
-        const double force = packed_stress(sec, k, eps) * area[k];
-        n += force;
-        mx += force * x[k];
-        my += force * y[k];
-        const double w = law_tangent(sec.law[k], sec.strength[k], sec.strain[k], eps) * area[k];
-        if (w == 0.0) continue;
-        const double wx = w * x[k], wy = w * y[k];
-        k0 += w;
-        kx += wx;
-        ky += wy;
-        kxx += wx * x[k];
-        kxy += wx * y[k];
-        kyy += wy * y[k];
-    }
-    S = {0.0, n, mx, my, 0.0};
-    Kt = Matrix3{};
-    Kt[1][1] = k0;
-    Kt[1][2] = Kt[2][1] = kx;
-    Kt[1][3] = Kt[3][1] = ky;
-    Kt[2][2] = kxx;
-    Kt[2][3] = Kt[3][2] = kxy;
-    Kt[3][3] = kyy;
+    grouped_force_and_tangent(sec.groups, abc, S, Kt);
 }
 
 void write_fibre_state(Model& m, const PackedSection& sec, const Vector3& abc) {

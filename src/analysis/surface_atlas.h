@@ -17,8 +17,9 @@ namespace nuv {
 class SurfaceAtlas {
 public:
     // inverse: the inverse of the section's elastic stiffness, the metric in
-    // which resultants and loads are compared.
-    SurfaceAtlas(const PackedSection& sec, const StrainLimit& limit, const Matrix3& inverse);
+    // which resultants and loads are compared. The charted states are worked
+    // out on `jobs` threads; they are the same whatever their number.
+    SurfaceAtlas(const PackedSection& sec, const StrainLimit& limit, const Matrix3& inverse, int jobs = 1);
 
     // The charted state whose resultants make the smallest angle with L
     // (N, N·mm) in the metric of the inverse stiffness, the first among
@@ -29,7 +30,9 @@ public:
 
 private:
     std::vector<SurfacePoint> points_;
-    std::vector<Vector3> unit_;  // K⁻¹·S / |S| in that metric, per point
+    // K⁻¹·S / |S| in that metric, per point, component by component and
+    // padded to whole lanes with entries that are never nearest.
+    std::vector<double> unit_[3];
 };
 
 }  // namespace nuv

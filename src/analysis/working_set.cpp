@@ -15,6 +15,7 @@ void pack_section(const Model& m, AnalysisWorkingSet& ws) {
     p.strength.resize(n);
     p.strain.resize(n);
     p.law.resize(n);
+    p.groups = FibreGroups{};
     for (int i = 1; i <= n; ++i) {
         const TFIB& f = m.FIB[i];
         const int k = i - 1;
@@ -25,7 +26,9 @@ void pack_section(const Model& m, AnalysisWorkingSet& ws) {
         p.law[k] = c.law;
         p.strength[k] = c.strength;
         p.strain[k] = c.strain;
+        p.groups.add(c, f.X, f.Y, f.AREA);
     }
+    p.groups.finish();
     p.cx.resize(m.NCFIB);
     p.cy.resize(m.NCFIB);
     for (int j = 1; j <= m.NCFIB; ++j) {

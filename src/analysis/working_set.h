@@ -4,18 +4,14 @@
 // packed for the inner loop. Owned by whoever runs the analysis; one per
 // window (the analysis window and the M-Phi window each have their own).
 
-#include <array>
 #include <vector>
 
+#include "analysis/fibre_groups.h"
 #include "analysis/material_laws.h"
+#include "analysis/plane_vectors.h"
 #include "model/model.h"
 
 namespace nuv {
-
-// Rows and columns 1..3 used; row and column 0 stay 0.
-using Matrix3 = std::array<std::array<double, 4>, 4>;
-// Entries 1..3 used; entries 0 and 4 stay 0.
-using Vector3 = std::array<double, 5>;
 
 // The fibres and control points as the inner loop reads them, in index order
 // (element i - 1 is fibre i), packed once per command by pack_section.
@@ -24,6 +20,7 @@ struct PackedSection {
     std::vector<double> strength;  // FC, FY1, or the kept STRESS
     std::vector<double> strain;    // EPS_0 of concrete, yield strain FY1 / 200000 of steel
     std::vector<FibreLaw> law;
+    FibreGroups groups;          // the same fibres grouped by law for the fast solver's pass
     std::vector<double> cx, cy;  // control points
     Matrix3 stiffness{};         // the elastic section stiffness of the fibres
     bool packed = false;

@@ -89,14 +89,14 @@ LoadFractionSolver section_solver(Model& m, AnalysisWorkingSet& ws, Messages& ms
 
 namespace {
 
-// The chart a large fast check starts its solves from.
-std::unique_ptr<SurfaceAtlas> check_atlas(const Model& m, const AnalysisWorkingSet& ws) {
+// The chart a large fast check starts its solves from, charted on `jobs` threads.
+std::unique_ptr<SurfaceAtlas> check_atlas(const Model& m, const AnalysisWorkingSet& ws, int jobs) {
     if (ws.solver != SolverKind::kFast || m.NFORCE < kChartedCheckSize) return nullptr;
     Matrix3 inverse = ws.section.stiffness;
     Vector3 unused{};
     NullMessages quiet;
     GAUSSJ(inverse, 3, unused, quiet);
-    return std::make_unique<SurfaceAtlas>(ws.section, load_fraction_limit(m.SEC_KIND, ws.solver), inverse);
+    return std::make_unique<SurfaceAtlas>(ws.section, load_fraction_limit(m.SEC_KIND, ws.solver), inverse, jobs);
 }
 
 // What one combination's solve gave and said.
@@ -116,10 +116,10 @@ std::optional<MemberCheckOutcome> check_member(Model& m, AnalysisWorkingSet& ws,
     require_fibres(m);
     pack_section(m, ws);
     set_sec_kind(m);
-    const std::unique_ptr<SurfaceAtlas> atlas = check_atlas(m, ws);
-
     const int n = m.NFORCE;
     if (jobs <= 0) jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const std::unique_ptr<SurfaceAtlas> atlas = check_atlas(m, ws, jobs);
+
     const int threads = std::min(jobs, n);
     std::vector<CombinationSolve> solved(n + 1);
     std::atomic<int> next{1};

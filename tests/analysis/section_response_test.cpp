@@ -143,5 +143,52 @@ TEST(SectionForceTest, PackedPassFollowsTheLawsOfEveryFibreKind) {
     EXPECT_EQ(m.FIB[m.NFIB].STRESS, 5.0);
 }
 
+// The fast solver's pass groups the fibres by law; it must give what the
+// laws give fibre by fibre, for every branch of every law, including a
+// group whose count is no whole number of lanes and a fibre of unknown kind.
+TEST(SectionForceTest, GroupedPassAgreesWithTheLawsFibreByFibre) {
+    Model m = test::small_column();
+    test::add_fibre(m, 10.0, -20.0, 100.0, 7, 1);
+    m.FIB[m.NFIB].STRESS = 5.0;
+    test::add_grid(m, 60, 30, 3, 1, kStructuralSteel, 1, 0, -320);
+    GEN_FIB_MAT(m);
+    AnalysisWorkingSet ws;
+    pack_section(m, ws);
+    const Vector3 planes[] = {
+        {0.0, 0.0012, 3e-6, -7e-6, 0.0},  // concrete on the parabola, cracked and on the plateau
+        {0.0, 0.005, 0.0, 0.0, 0.0},      // everything crushed or yielded
+        {0.0, -0.004, 1e-6, 0.0, 0.0},    // all in tension
+        {0.0, 0.0, 0.0, 2e-5, 0.0},       // bending about the centre: steel on both sides of yield
+    };
+    for (const Vector3& abc : planes) {
+        Vector3 expected{};
+        Matrix3 tangent{};
+        for (int i = 1; i <= m.NFIB; ++i) {
+            const TFIB& f = m.FIB[i];
+            const FibreLawConstants c = law_constants(f);
+            const double eps = abc[2] * f.X + abc[1] + abc[3] * f.Y;
+            const double force = law_stress(c.law, c.strength, c.strain, eps) * f.AREA;
+            const double w = law_tangent(c.law, c.strength, c.strain, eps) * f.AREA;
+            const double along[4] = {0.0, 1.0, f.X, f.Y};
+            for (int p = 1; p <= 3; ++p) {
+                expected[p] += force * along[p];
+                for (int q = 1; q <= 3; ++q) tangent[p][q] += w * along[p] * along[q];
+            }
+        }
+        Vector3 S{};
+        Matrix3 Kt{};
+        section_force_and_tangent(ws.section, abc, S, Kt);
+        const double scale = std::fabs(expected[1]) + std::fabs(expected[2]) / 300 + std::fabs(expected[3]) / 300;
+        const double stiff = tangent[1][1] + tangent[2][2] / 9e4 + tangent[3][3] / 9e4;
+        for (int p = 1; p <= 3; ++p) {
+            const double lever = p == 1 ? 1.0 : 300.0;
+            EXPECT_NEAR(S[p], expected[p], 1e-12 * scale * lever) << abc[1] << " " << p;
+            for (int q = 1; q <= 3; ++q)
+                EXPECT_NEAR(Kt[p][q], tangent[p][q], 1e-12 * stiff * lever * (q == 1 ? 1.0 : 300.0))
+                    << abc[1] << " " << p << q;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nuv
