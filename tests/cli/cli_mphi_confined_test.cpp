@@ -18,8 +18,9 @@ std::string hooped_column(const ScratchDir& dir) {
 }
 
 // The design laws give what they gave before the confined laws came: the
-// points of a run saved from that program, every number to the last bit;
-// the transverse steel the section now has plays no part in them.
+// points of a run saved from that program, every number to the last bit
+// (saved again, on purpose, when the grouped fibre pass moved the last bits:
+// 1e-15 at most); the transverse steel the section now has plays no part.
 TEST(CliMphiConfinedTest, TheDesignLawsGiveExactlyTheirFormerCurve) {
     const ScratchDir dir;
     const std::string col = hooped_column(dir);
