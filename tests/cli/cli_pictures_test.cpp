@@ -61,9 +61,7 @@ TEST(CliPicturesTest, TheMomentPlaneIsDrawnAtOneScale) {
 }
 
 TEST(CliPicturesTest, PngPicturesComeFromTheDrawingModule) {
-#ifndef NUV_PDF_OUTPUT
-    GTEST_SKIP() << "nuvsec was built without the drawing module (no Qt)";
-#endif
+    SKIP_WITHOUT_DRAWING_MODULE();
     const ScratchDir dir;
     const std::string png = dir.file("pm.png");
     const CliResult r = run_binary({"pm", "default", "--image", png, "--size", "700x500", "-o", dir.file("pm.txt")});

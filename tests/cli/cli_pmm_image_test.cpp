@@ -49,6 +49,7 @@ struct DefaultColumn {
 };
 
 TEST(CliPmmImageTest, DefaultColumnSurfaceWithTheSampleLoads) {
+    SKIP_WITHOUT_DRAWING_MODULE();
     const ScratchDir dir;
     const CliResult r = run_binary(
         {"pmm", "default", "--image", dir.file("xy.bmp"), "--view", "xy", "--size", "401x301", "--loads", "sample"});
@@ -129,6 +130,7 @@ TEST(CliPmmImageTest, DefaultColumnSurfaceWithTheSampleLoads) {
 }
 
 TEST(CliPmmImageTest, PngAndBitmapOfEveryViewFromTheProgram) {
+    SKIP_WITHOUT_DRAWING_MODULE();
     const ScratchDir dir;
     for (const char* view : {"xy", "xz", "yz", "iso"}) {
         const std::string png = dir.file(std::string(view) + ".png");
@@ -145,6 +147,7 @@ TEST(CliPmmImageTest, PngAndBitmapOfEveryViewFromTheProgram) {
 
 // A full-size picture is compressed: a few colours on white need little room.
 TEST(CliPmmImageTest, ALargePngIsSmall) {
+    SKIP_WITHOUT_DRAWING_MODULE();
     const ScratchDir dir;
     const std::string png = dir.file("big.png");
     const CliResult r = run_binary({"pmm", "default", "--image", png, "--size", "1000x800", "-o", dir.file("t.txt")});

@@ -80,3 +80,11 @@ inline CliResult run_binary(const std::vector<std::string>& args) {
 }
 
 }  // namespace nuv::test
+
+// PNG and bitmap pictures come from the drawing module, which a build
+// without Qt (the sanitized one) lacks: a test of them is skipped there.
+#ifdef NUV_PDF_OUTPUT
+#define SKIP_WITHOUT_DRAWING_MODULE() static_cast<void>(0)
+#else
+#define SKIP_WITHOUT_DRAWING_MODULE() GTEST_SKIP() << "nuvsec was built without the drawing module (no Qt)"
+#endif
