@@ -56,6 +56,12 @@ bool is_utf8(std::string_view bytes) {
     return true;
 }
 
+std::optional<TextFault> first_nul_fault(const TextLines& lines) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find('\0') != std::string::npos) return TextFault{static_cast<int>(i) + 1, "holds a NUL byte"};
+    return std::nullopt;
+}
+
 std::optional<TextFault> first_text_fault(const TextLines& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i) + 1;

@@ -17,6 +17,9 @@ struct TextFault {
 };
 
 std::optional<TextFault> first_text_fault(const TextLines& lines);
+// The first line holding a NUL byte, for readers that take legacy 8-bit
+// text as well: no text file has one.
+std::optional<TextFault> first_nul_fault(const TextLines& lines);
 
 bool is_utf8(std::string_view bytes);
 

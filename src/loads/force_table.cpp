@@ -103,7 +103,8 @@ TFORCE read_combination(const std::string& line, int line_number, int header_fie
 std::vector<std::string> LOAD_FORCE_CSV_FILE(Model& m, const TextLines& lines, UnitSystem units) {
     const double force_factor = units == UnitSystem::NewtonMillimetre ? 0.001 : 1.0;
     const double moment_factor = units == UnitSystem::NewtonMillimetre ? 0.001 * 0.001 : 1.0;
-    if (const auto fault = first_text_fault(lines); fault && fault->what != "is not UTF-8 text")
+    // Names in a legacy 8-bit encoding are read; a NUL byte, on any line, never.
+    if (const auto fault = first_nul_fault(lines))
         throw LineError(fault->line, "not a load file: line " + std::to_string(fault->line) + " " + fault->what);
     // Blank lines at the end are what editors and spreadsheets leave; they
     // hold no combination.

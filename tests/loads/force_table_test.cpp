@@ -147,6 +147,8 @@ TEST(ForceTableTest, RefusesABadFileAndLeavesTheCombinationsAlone) {
          "Line 1: line 1 is not a header: column 4 is 'Mxx' where a load file has Mx, Myy, M2 or M22"},
         {{"no.,Load,Q,M2,M3", "1,A,1,2,3"}, "Line 1: line 1 is not a header: column 3 is 'Q'"},
         {{std::string("No,Load\0,P,M2,M3", 16), "1,A,1,2,3"}, "Line 1: not a load file: line 1 holds a NUL byte"},
+        // A name in a legacy encoding before it does not let a NUL through.
+        {{kHeader, "1,A\xb9,1,2,3", std::string("2,B\0,1,2,3", 11)}, "Line 3: not a load file: line 3 holds a NUL byte"},
     };
     for (const Case& c : cases) {
         Model m;
