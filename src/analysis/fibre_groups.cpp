@@ -48,8 +48,9 @@ struct SteelLaw {
 };
 
 // Inlined into each version of the pass, so that it is compiled for the
-// registers that version uses.
-template <typename Law>
+// registers that version uses. Without the tangent its sums are left alone;
+// the resultants come out the same either way.
+template <bool kTangent, typename Law>
 [[gnu::always_inline]] inline void add_group(const FibreGroup& g, const Law& law, const Vector3& abc, LaneSums& s) {
     const Lanes e0 = Lanes{} + abc[1], kx = Lanes{} + abc[2], ky = Lanes{} + abc[3];
     const size_t count = g.x.size();
@@ -65,14 +66,32 @@ template <typename Law>
         s.n += f;
         s.mx += f * x;
         s.my += f * y;
-        const Lanes w = tangent * area, wx = w * x, wy = w * y;
-        s.k0 += w;
-        s.kx += wx;
-        s.ky += wy;
-        s.kxx += wx * x;
-        s.kxy += wx * y;
-        s.kyy += wy * y;
+        if constexpr (kTangent) {
+            const Lanes w = tangent * area, wx = w * x, wy = w * y;
+            s.k0 += w;
+            s.kx += wx;
+            s.ky += wy;
+            s.kxx += wx * x;
+            s.kxy += wx * y;
+            s.kyy += wy * y;
+        }
     }
+}
+
+template <bool kTangent>
+[[gnu::always_inline]] inline LaneSums group_sums(const FibreGroups& fibres, const Vector3& abc) {
+    LaneSums s;
+    for (const FibreGroup& g : fibres.groups) {
+        if (g.constants.law == FibreLaw::kConcrete)
+            add_group<kTangent>(g, ConcreteLaw(g.constants), abc, s);
+        else
+            add_group<kTangent>(g, SteelLaw(g.constants), abc, s);
+    }
+    return s;
+}
+
+Vector3 resultants(const FibreGroups& fibres, const LaneSums& s) {
+    return {0.0, total(s.n) + fibres.kept[1], total(s.mx) + fibres.kept[2], total(s.my) + fibres.kept[3], 0.0};
 }
 
 }  // namespace
@@ -110,14 +129,8 @@ void FibreGroups::finish() {
 // Compiled for wide registers too; the processor picks its version when the
 // program loads. Both round alike (no fused multiply-add).
 __attribute__((target_clones("avx2", "default"))) void grouped_force_and_tangent(const FibreGroups& fibres, const Vector3& abc, Vector3& S, Matrix3& Kt) {
-    LaneSums s;
-    for (const FibreGroup& g : fibres.groups) {
-        if (g.constants.law == FibreLaw::kConcrete)
-            add_group(g, ConcreteLaw(g.constants), abc, s);
-        else
-            add_group(g, SteelLaw(g.constants), abc, s);
-    }
-    S = {0.0, total(s.n) + fibres.kept[1], total(s.mx) + fibres.kept[2], total(s.my) + fibres.kept[3], 0.0};
+    const LaneSums s = group_sums<true>(fibres, abc);
+    S = resultants(fibres, s);
     Kt = Matrix3{};
     Kt[1][1] = total(s.k0);
     Kt[1][2] = Kt[2][1] = total(s.kx);
@@ -125,6 +138,10 @@ __attribute__((target_clones("avx2", "default"))) void grouped_force_and_tangent
     Kt[2][2] = total(s.kxx);
     Kt[2][3] = Kt[3][2] = total(s.kxy);
     Kt[3][3] = total(s.kyy);
+}
+
+__attribute__((target_clones("avx2", "default"))) Vector3 grouped_force(const FibreGroups& fibres, const Vector3& abc) {
+    return resultants(fibres, group_sums<false>(fibres, abc));
 }
 
 }  // namespace nuv

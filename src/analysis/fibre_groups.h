@@ -35,4 +35,8 @@ struct FibreGroups {
 // (rounding aside).
 void grouped_force_and_tangent(const FibreGroups& fibres, const Vector3& abc, Vector3& S, Matrix3& Kt);
 
+// The resultants alone, bit for bit those of grouped_force_and_tangent, for
+// a little over half its work.
+Vector3 grouped_force(const FibreGroups& fibres, const Vector3& abc);
+
 }  // namespace nuv

@@ -41,6 +41,8 @@ void section_force_and_tangent(const PackedSection& sec, const Vector3& abc, Vec
     grouped_force_and_tangent(sec.groups, abc, S, Kt);
 }
 
+Vector3 section_force(const PackedSection& sec, const Vector3& abc) { return grouped_force(sec.groups, abc); }
+
 void write_fibre_state(Model& m, const PackedSection& sec, const Vector3& abc) {
     for (int k = 0; k < sec.fibre_count(); ++k) {
         TFIB& f = m.FIB[k + 1];

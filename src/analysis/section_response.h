@@ -23,6 +23,8 @@ void CALC_SECTION_FORCE(AnalysisWorkingSet& ws);
 // The resultants S of the packed section under plane abc and their tangent
 // dS/d(e0, kx, ky) from the fibres' tangent moduli, in one pass.
 void section_force_and_tangent(const PackedSection& sec, const Vector3& abc, Vector3& S, Matrix3& Kt);
+// The same resultants without the tangent.
+Vector3 section_force(const PackedSection& sec, const Vector3& abc);
 
 // Writes the fibres' EPS and STRESS for the plane abc from the packed data
 // (a fibre of unknown kind keeps its STRESS).

@@ -64,9 +64,9 @@ public:
     Newton(const AnalysisWorkingSet& ws, const StrainLimit& limit, const SurfaceTarget& target)
         : ws_(ws), limit_(limit), target_(target), vkv_(CALC_SKL(3, ws.KK, target.direction, target.direction)) {}
 
-    State evaluate(const Vector3& unscaled) {
+    State evaluate(const Vector3& unscaled, WithTangent tangent = WithTangent::kYes) {
         ++passes_;
-        return measure(surface_point(ws_.section, limit_, unscaled));
+        return measure(surface_point(ws_.section, limit_, unscaled, tangent));
     }
 
     // How far the state of a surface point is from balancing the target.
@@ -254,6 +254,16 @@ private:
 
 bool tight(const State& s) { return s.merit < kTightResidual * kTightResidual && s.residual < kResidualTolerance; }
 
+// Whether the full Newton step from `current`, which a full step from
+// `previous` reached, is expected to end tight: near the answer the error
+// squares at every step, so the merit (a squared error) goes as the cube
+// of the last over the square of the one before. With a tenfold margin.
+bool tight_after_next_step(double previous, double current) {
+    if (!std::isfinite(previous)) return false;
+    const double expected = current * (current / previous) * (current / previous);
+    return expected < 0.01 * kTightResidual * kTightResidual;
+}
+
 }  // namespace
 
 NewtonResult newton_on_limit_surface(const AnalysisWorkingSet& ws, const StrainLimit& limit,
@@ -261,6 +271,7 @@ NewtonResult newton_on_limit_surface(const AnalysisWorkingSet& ws, const StrainL
     Newton newton(ws, limit, target);
     State current = start ? newton.measure(*start) : newton.evaluate(ws.ABC);
     double damping = 0.0;
+    double previous_merit = HUGE_VAL;  // of the state a full undamped step left, else infinite
     while (!tight(current) && newton.passes() < max_passes && damping <= kMaxDamping) {
         Vector3 dp{};
         const bool stepped = newton.step(current, damping, dp);
@@ -279,13 +290,21 @@ NewtonResult newton_on_limit_surface(const AnalysisWorkingSet& ws, const StrainL
         // the residual does not move at all the plane is still on a plateau
         // of every fibre, and the step grows (or the bracket narrows) until
         // it leaves it.
+        // An answer needs no tangent: the step expected to end tight skips it
+        // and works it out only if it did not.
+        const bool last_step_expected = damping == 0.0 && tight_after_next_step(previous_merit, current.merit);
+        const double merit_before = current.merit;
         double accepted = 0.0;  // the step taken, as a fraction of dp
         double alpha = 1.0, flat = 0.0, over = HUGE_VAL;
         for (int k = 0; k < kSearchSteps && newton.passes() < max_passes; ++k) {
             Vector3 trial = current.point.at.plane;
             for (int p = 1; p <= 3; ++p) trial[p] += alpha * dp[p];
-            State next = newton.evaluate(trial);
+            State next = newton.evaluate(trial, last_step_expected && k == 0 ? WithTangent::kNo : WithTangent::kYes);
             if (next.merit < (1.0 - 1e-4 * std::min(alpha, 1.0)) * current.merit) {
+                if (!next.point.has_tangent && !tight(next)) {
+                    if (newton.passes() >= max_passes) break;
+                    next = newton.evaluate(trial);
+                }
                 current = next;
                 accepted = alpha;
                 break;
@@ -298,6 +317,7 @@ NewtonResult newton_on_limit_surface(const AnalysisWorkingSet& ws, const StrainL
         }
         // The tangent earns trust by full steps and loses it by steps the
         // line search had to cut to a fraction.
+        previous_merit = accepted >= 1.0 && damping == 0.0 ? merit_before : HUGE_VAL;
         if (accepted >= 1.0)
             damping = damping < 10.0 * kInitialDamping ? 0.0 : 0.1 * damping;
         else if (accepted < kShortStep)
@@ -314,12 +334,17 @@ NewtonResult newton_on_limit_surface(const AnalysisWorkingSet& ws, const StrainL
     return r;
 }
 
-SurfacePoint surface_point(const PackedSection& sec, const StrainLimit& limit, const Vector3& unscaled) {
+SurfacePoint surface_point(const PackedSection& sec, const StrainLimit& limit, const Vector3& unscaled,
+                           WithTangent tangent) {
     SurfacePoint s;
     s.at.unscaled = unscaled;
     s.scaling = scale_to_limit(limit, sec, unscaled);
     s.at.plane = limit_plane(limit, s.scaling, unscaled);
-    section_force_and_tangent(sec, s.at.plane, s.S, s.Kt);
+    s.has_tangent = tangent == WithTangent::kYes;
+    if (s.has_tangent)
+        section_force_and_tangent(sec, s.at.plane, s.S, s.Kt);
+    else
+        s.S = section_force(sec, s.at.plane);
     return s;
 }
 

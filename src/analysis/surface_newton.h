@@ -29,11 +29,15 @@ struct SurfacePoint {
     LimitScaling scaling;
     Vector3 S{};
     Matrix3 Kt{};
+    bool has_tangent = true;  // false: Kt was not worked out (and is zero)
 };
+
+enum class WithTangent { kNo, kYes };
 
 // The surface point of a plane: scaled to the limit (or the end state it
 // stands for) and evaluated, one section pass.
-SurfacePoint surface_point(const PackedSection& sec, const StrainLimit& limit, const Vector3& unscaled);
+SurfacePoint surface_point(const PackedSection& sec, const StrainLimit& limit, const Vector3& unscaled,
+                           WithTangent tangent = WithTangent::kYes);
 
 // The plane tilted in direction (dx, dy) (any length) whose extreme on the
 // side given (+1 compressed, −1 stretched) is at ±limit, with the strains of

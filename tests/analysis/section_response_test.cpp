@@ -178,6 +178,8 @@ TEST(SectionForceTest, GroupedPassAgreesWithTheLawsFibreByFibre) {
         Vector3 S{};
         Matrix3 Kt{};
         section_force_and_tangent(ws.section, abc, S, Kt);
+        const Vector3 without_tangent = section_force(ws.section, abc);
+        for (int p = 1; p <= 3; ++p) EXPECT_EQ(without_tangent[p], S[p]) << abc[1] << " " << p;  // the same bits
         const double scale = std::fabs(expected[1]) + std::fabs(expected[2]) / 300 + std::fabs(expected[3]) / 300;
         const double stiff = tangent[1][1] + tangent[2][2] / 9e4 + tangent[3][3] / 9e4;
         for (int p = 1; p <= 3; ++p) {
