@@ -5,6 +5,7 @@
 #include "args.h"
 #include "command_mphi_confined.h"
 #include "commands.h"
+#include "failure_curve_options.h"
 #include "json_output.h"
 #include "picture_options.h"
 #include "reports/curve_plots.h"
@@ -41,8 +42,8 @@ std::string mphi_usage() {
                        "  --laws L        design (default): the design laws to the strain E; or confined\n"
                        "  --image F       also draws the curve as the moment-curvature window does and\n"
                        "                  saves it:\n") +
-           picture_help(kPlotPictureWidth, kPlotPictureHeight) + kConfinedMphiHelp + kJsonHelp +
-           kAnalysisOptionsHelp + kSectionHelp;
+           picture_help(kPlotPictureWidth, kPlotPictureHeight) + kConfinedMphiHelp + kFailureLawOptionsHelp +
+           kJsonHelp + kAnalysisOptionsHelp + kSectionHelp;
 }
 
 int run_mphi(CommandContext& ctx) {

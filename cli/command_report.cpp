@@ -4,9 +4,12 @@
 #include "analysis_options.h"
 #include "args.h"
 #include "commands.h"
+#include "failure_curve_options.h"
 #include "load_options.h"
 #include "loads/member_check.h"
 #include "output.h"
+#include "reports/failure_curve_report.h"
+#include "reports/failure_curve_text.h"
 #include "reports/load_report.h"
 #include "reports/printed_reports.h"
 #include "reports/result_tables.h"
@@ -17,14 +20,15 @@ namespace nuv::cli {
 
 namespace {
 
-enum class ReportKind { kFigure, kText, kSection, kLoads };
+enum class ReportKind { kFigure, kText, kSection, kLoads, kMPhi };
 
 ReportKind report_kind(const std::string& text) {
     if (text == "figure") return ReportKind::kFigure;
     if (text == "text") return ReportKind::kText;
     if (text == "section") return ReportKind::kSection;
     if (text == "loads") return ReportKind::kLoads;
-    throw UsageError("--kind must be figure, text, section or loads, not '" + text + "'");
+    if (text == "mphi") return ReportKind::kMPhi;
+    throw UsageError("--kind must be figure, text, section, loads or mphi, not '" + text + "'");
 }
 
 // An output file ending in ".txt" gets the report's text; any other gets
@@ -51,7 +55,7 @@ TextLines joined_tables(const TextReport& tables) {
 
 std::string report_usage() {
     return std::string(
-               "Usage: nuvsec report SECTION --kind figure|text|section|loads [--angle A]\n"
+               "Usage: nuvsec report SECTION --kind figure|text|section|loads|mphi [--angle A]\n"
                "                     [--axial N] [--loads FILE|sample] [load options]\n"
                "                     [analysis options] -o OUT.pdf|OUT.txt\n\n"
                "Meshes the section, runs what the report needs and writes it: as printed\n"
@@ -63,8 +67,14 @@ std::string report_usage() {
                "  text     the four result tables of those curves\n"
                "  section  the section summary\n"
                "  loads    the load combinations with their load fractions (needs\n"
-               "           combinations: --loads, or those stored in the section)\n\n"
-               "  --angle A       Moment Angle in degrees (default 45)\n"
+               "           combinations: --loads, or those stored in the section)\n"
+               "  mphi     the moment-curvature run to failure under the confined laws:\n"
+               "           the laws, first yield, Mn, phi_y, phi_u, the ductility, the\n"
+               "           limiting event and the points with their strains; it takes the\n"
+               "           options of mphi --laws confined (--axial, --steps, --axis or\n"
+               "           --angle as the bending axis, --sign and the law options)\n\n"
+               "  --angle A       Moment Angle in degrees (default 45); for mphi the bending\n"
+               "                  axis angle (default 0, about X)\n"
                "  --axial N       Axial Force (kN) of the Myy-Mzz curve (default 1000)\n"
                "  --loads F       load file to check (replacing those of the section), or\n"
                "                  \"sample\"; the figure then marks every combination and\n"
@@ -76,8 +86,11 @@ int run_report(CommandContext& ctx) {
     const OutputOptions options = take_output_option(ctx.args);
     const AnalysisOptions analysis = take_analysis_options(ctx.args);
     const std::optional<std::string> kind_text = take_option(ctx.args, "--kind");
-    if (!kind_text) throw UsageError("option --kind is needed: figure, text, section or loads");
+    if (!kind_text) throw UsageError("option --kind is needed: figure, text, section, loads or mphi");
     const ReportKind kind = report_kind(*kind_text);
+    // The run to failure reads --angle and --axial as mphi does.
+    std::optional<FailureCurveSettings> failure;
+    if (kind == ReportKind::kMPhi) failure = failure_curve_settings(take_failure_curve_args(ctx.args, "--angle"));
     ReportInputs inputs;
     // The typed boxes are checked before anything runs.
     inputs.moment_angle = take_real_text_option(ctx.args, "--angle").value_or(inputs.moment_angle);
@@ -116,6 +129,10 @@ int run_report(CommandContext& ctx) {
             break;
         case ReportKind::kSection: lines = GEN_SECTION_SUMMARY(m); break;
         case ReportKind::kLoads: lines = force_report_lines(m, ctx.results.check); break;
+        case ReportKind::kMPhi:
+            ctx.results.m_phi_failure = run_failure_curve(m, *failure);
+            lines = failure_curve_text(finite_curve(*ctx.results.m_phi_failure));
+            break;
     }
     if (text) {
         emit_output(ctx, options, lines_text(lines));
@@ -127,6 +144,7 @@ int run_report(CommandContext& ctx) {
             case ReportKind::kText: print_text_report(*job, *tables); break;
             case ReportKind::kSection: print_section_summary(*job, lines); break;
             case ReportKind::kLoads: PRINT_OUT_REPORT(*job, lines); break;
+            case ReportKind::kMPhi: print_failure_curve_report(*job, *ctx.results.m_phi_failure); break;
         }
     }
     report_warnings(ctx, messages);

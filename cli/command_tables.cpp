@@ -8,6 +8,7 @@
 #include "exchange/table_csv.h"
 #include "exchange/table_workbook.h"
 #include "exchange/xlsx_spreadsheet.h"
+#include "failure_curve_options.h"
 #include "load_options.h"
 #include "reports/convergence_notes.h"
 #include "section_argument.h"
@@ -44,7 +45,7 @@ public:
         const std::string sheet = kTableNodes[index].sheet;
         std::vector<int> unconverged;
         if (index == kMxMyCurveTable) unconverged = finite_curve(*results_.mm).unconverged;
-        else if (index >= kPmxCurveTable) unconverged = finite_curve(*results_.pm).unconverged;
+        else if (index >= kPmxCurveTable && index <= kPmAngleCurveTable) unconverged = finite_curve(*results_.pm).unconverged;
         for (const std::string& line : unconverged_point_lines(unconverged, "point"))
             notes.push_back(sheet + ": " + line);
         return table;
@@ -71,18 +72,26 @@ std::string table_names() {
 
 std::string tables_usage() {
     return std::string("Usage: nuvsec tables SECTION [--loads FILE|sample] [--units N,mm|kN,m] [--angle A]\n"
-                       "                     [--axial N] [--table NAME] [analysis options] -o OUT.xlsx|OUT.csv\n"
+                       "                     [--axial N] [--table NAME] [M-Phi to failure options]\n"
+                       "                     [analysis options] -o OUT.xlsx|OUT.csv\n"
                        "       nuvsec tables --list\n\n"
                        "Meshes the section and writes its data tables: with -o OUT.xlsx a workbook with\n"
                        "one worksheet per table (only the --table one when given), with -o OUT.csv the\n"
                        "table --table names. The curve tables run their analysis: P_Mx_Curve at 0\n"
                        "degrees, P_My_Curve at 90, P_Ma_Curve at the moment angle A (default 45) and\n"
-                       "Mx_My_Curve at the axial force N in kN (default 1000). --list prints the table\n"
-                       "names.\n\n"
+                       "Mx_My_Curve at the axial force N in kN (default 1000); M_Phi_Failure (its\n"
+                       "points) and M_Phi_Failure_Values (first yield, Mn, phi_y, phi_u, the\n"
+                       "ductility, the limiting event and the laws) run the moment-curvature curve to\n"
+                       "failure under the confined laws at N, as mphi --laws confined does. --list\n"
+                       "prints the table names.\n\n"
                        "  --loads L       load combinations to check and tabulate with their load\n"
                        "                  fractions (a CSV file or \"sample\"); without it the\n"
-                       "                  fractions of combinations never checked are left blank\n") +
-           kLoadOptionsHelp +
+                       "                  fractions of combinations never checked are left blank\n"
+                       "M-Phi to failure options:\n"
+                       "  --axis x|y      bending axis (default x), or --mphi-angle A in degrees\n"
+                       "  --sign +|-      positive (default) or negative moment\n"
+                       "  --steps N       equal curvature steps to phi_u (default 20)\n") +
+           kFailureLawOptionsHelp + kLoadOptionsHelp +
            kAnalysisOptionsHelp + kSectionHelp;
 }
 
@@ -99,8 +108,12 @@ int run_tables(CommandContext& ctx) {
     TableInputs typed;
     typed.moment_angle = take_real_text_option(ctx.args, "--angle").value_or(typed.moment_angle);
     typed.axial_force = take_real_text_option(ctx.args, "--axial").value_or(typed.axial_force);
+    FailureCurveArgs failure = take_failure_curve_args(ctx.args, "--mphi-angle");
+    failure.typed.axial_force = typed.axial_force;
     const std::optional<std::string> table = take_option(ctx.args, "--table");
     const int index = table ? table_index(*table) : -1;  // -1: every table
+    const bool runs_to_failure = index < 0 || index == kFailureCurveTable || index == kFailureValuesTable;
+    const FailureCurveSettings failure_settings = failure_curve_settings(failure);
     const TableFile file = table_file(out);
     if (file == TableFile::kCsv && !table) throw UsageError("a CSV file holds one table: give --table NAME");
     Model m = load_section_argument(take_section_argument(ctx.args));
@@ -110,6 +123,7 @@ int run_tables(CommandContext& ctx) {
     AnalysisWorkingSet ws = prepare_analysis(m, analysis, mesh_messages);
     // The loading table shows the load fractions of these combinations.
     if (loads) ctx.results.check = check_member(m, ws, load_options.minima, mesh_messages, nullptr);
+    if (runs_to_failure) finite_curve(ctx.results.m_phi_failure.emplace(run_failure_curve(m, failure_settings)));
     TableRun run(m, ws, ctx.results, typed);
     if (file == TableFile::kCsv) {
         write_table_csv(run(index), *out);

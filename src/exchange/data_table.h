@@ -22,6 +22,11 @@ struct DataTable {
     int grid_row_count() const { return static_cast<int>(rows.size()) + 1; }
 };
 
+DataCell int_cell(long long value);
+// "%0.<decimals>F"; a value that is not finite is text, not a number.
+DataCell fixed_cell(double value, int decimals);
+DataCell text_cell(const std::string& text);
+
 // The cleared grid: three columns with a blank in each header cell, no rows.
 DataTable cleared_table();
 

@@ -25,6 +25,8 @@ const TableNode kTableNodes[kTableNodeCount] = {
     {14, "P-My Curve", 1, "P_My_Curve"},
     {15, "P-M(ang)Curve", 1, "P_Ma_Curve"},
     {16, "Mx-My Curve", 1, "Mx_My_Curve"},
+    {17, "M-Phi to Failure", 1, "M_Phi_Failure"},
+    {18, "M-Phi Failure Values", 1, "M_Phi_Failure_Values"},
 };
 
 DataTable cleared_table() { return DataTable{"", {" ", " ", " "}, {}}; }
@@ -37,11 +39,11 @@ std::optional<int> table_index_of_sheet(const std::string& sheet) {
     return std::nullopt;
 }
 
-namespace {
-
 DataCell int_cell(long long value) { return {format_int(value), true}; }
 DataCell fixed_cell(double value, int decimals) { return {format_fixed(value, decimals), std::isfinite(value)}; }
 DataCell text_cell(const std::string& text) { return {text, false}; }
+
+namespace {
 
 DataTable table(int index, std::vector<std::string> headers) {
     return DataTable{kTableNodes[index].caption, std::move(headers), {}};

@@ -19,7 +19,7 @@ struct TableNode {
     const char* sheet;    // worksheet name; null for a group without a table
 };
 
-inline constexpr int kTableNodeCount = 17;
+inline constexpr int kTableNodeCount = 19;
 extern const TableNode kTableNodes[kTableNodeCount];
 
 // Indices of the tables that run an analysis first.
@@ -27,6 +27,9 @@ inline constexpr int kPmxCurveTable = 13;
 inline constexpr int kPmyCurveTable = 14;
 inline constexpr int kPmAngleCurveTable = 15;
 inline constexpr int kMxMyCurveTable = 16;
+// The tables of the last moment-curvature run to failure (none run first).
+inline constexpr int kFailureCurveTable = 17;
+inline constexpr int kFailureValuesTable = 18;
 
 bool has_table(int index);
 // The index whose sheet name is `sheet`; none for any other text.

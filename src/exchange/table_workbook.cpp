@@ -27,7 +27,8 @@ std::string header_with_unit(const std::string& header) {
     } kUnits[] = {{"X", "mm"},      {"Y", "mm"},        {"Dia", "mm"},       {"Area", "mm2"},
                   {"Ec", "MPa"},    {"Es", "MPa"},      {"fc", "MPa"},       {"fy", "MPa"},
                   {"P", "kN"},      {"Axial(P)", "kN"}, {"Mx", "kNm"},       {"My", "kNm"},
-                  {"Moment(M)", "kNm"}, {"Moment(Mx)", "kNm"}, {"Moment(My)", "kNm"}};
+                  {"Moment(M)", "kNm"}, {"Moment(Mx)", "kNm"}, {"Moment(My)", "kNm"},
+                  {"Curvature", "1/m"}, {"NA_depth", "mm"}};
     for (const auto& u : kUnits)
         if (header == u.header) return header + " [" + u.unit + "]";
     return header;

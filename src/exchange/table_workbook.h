@@ -18,8 +18,8 @@ std::string header_with_unit(const std::string& header);
 void write_table_cells(SpreadsheetApp& app, const DataTable& table);
 
 // "Export All Tables to Excel": a new workbook with one worksheet per table,
-// added in ascending index order before the active one (so "Mx_My_Curve"
-// stands first), then filled from index 16 down to 1 with `table_of`
+// added in ascending index order before the active one (so the last node's
+// sheet stands first), then filled from the last index down to 1 with `table_of`
 // (which may run analyses and throw: the workbook is then never finished).
 void export_all_tables(SpreadsheetApp& app, const std::function<DataTable(int)>& table_of);
 

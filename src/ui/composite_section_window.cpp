@@ -8,6 +8,7 @@
 #include "common/parse.h"
 #include "ui/form_parts.h"
 #include "ui/object_names.h"
+#include "ui/transverse_steel_boxes.h"
 
 namespace nuv {
 
@@ -42,6 +43,8 @@ CompositeSectionWindow::CompositeSectionWindow(WindowContext context, QWidget* o
     left->addStretch();
     auto* middle = new QVBoxLayout;
     middle->addWidget(concrete_group(all.boxes));
+    transverse_ = new TransverseSteelBoxes;
+    middle->addWidget(transverse_);
     middle->addStretch();
     steel1_ = steel_group_box(all.boxes, "1");
     steel2_ = steel_group_box(all.boxes, "2");
@@ -157,7 +160,11 @@ CompositeSectionInput CompositeSectionWindow::captured() const {
 }
 
 void CompositeSectionWindow::generate() {
-    const auto build = [this] { build_composite_section(context_.model, captured()); };
+    const auto build = [this] {
+        const TransverseSteel transverse = read_transverse_steel(transverse_->texts());
+        build_composite_section(context_.model, captured());
+        context_.model.TRANSVERSE = transverse;
+    };
     if (!run_section_command(context_, "Build Composite Section", build)) return;
     context_.section_changed();
     close();

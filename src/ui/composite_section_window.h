@@ -2,8 +2,9 @@
 // "Build Composite Section" (Form18): ten ready-made RC, SRC and CFT
 // sections. "Input Data" (and every change of the type) captures the boxes
 // the type uses and previews them; "Gen Section" builds from the captured
-// values only. The window captures its defaults when it is made, so a
-// section can be built before any capture.
+// values only, with the transverse steel as its group shows it. The window
+// captures its defaults when it is made, so a section can be built before
+// any capture.
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,6 +21,8 @@
 
 namespace nuv {
 
+class TransverseSteelBoxes;
+
 class CompositeSectionWindow : public QWidget {
     Q_OBJECT
 public:
@@ -35,8 +38,9 @@ public:
     // "Input Data": captures the boxes the type uses and previews them; a box
     // that is not a number stops the capture there, with a message.
     void input_data();
-    // "Gen Section": builds from the captured values, refreshes the main
-    // window and closes; a failure is shown and the window stays open.
+    // "Gen Section": builds from the captured values with the transverse
+    // steel (read and checked first), refreshes the main window and closes;
+    // a failure is shown and the window stays open.
     void generate();
 
 private:
@@ -49,6 +53,7 @@ private:
     WindowContext context_;
     QComboBox* types_ = nullptr;
     CanvasPicture* picture_ = nullptr;
+    TransverseSteelBoxes* transverse_ = nullptr;
     QGroupBox* steel1_ = nullptr;
     QGroupBox* steel2_ = nullptr;
     std::map<std::string, QLineEdit*> boxes_;

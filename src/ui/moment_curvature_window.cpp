@@ -13,10 +13,14 @@
 
 #include "commands/analysis_inputs.h"
 #include "commands/failure_curve_inputs.h"
+#include "common/user_error.h"
+#include "exchange/show_table.h"
 #include "reports/convergence_notes.h"
 #include "reports/curve_text.h"
 #include "reports/curve_plots.h"
 #include "reports/failure_curve_plot.h"
+#include "reports/failure_curve_report.h"
+#include "reports/printed_reports.h"
 #include "reports/failure_curve_text.h"
 #include "ui/confined_law_boxes.h"
 #include "ui/form_parts.h"
@@ -40,15 +44,23 @@ QRadioButton* radio(const char* name, const char* caption, QLayout* layout) {
 
 MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidget* owner)
     : QWidget(owner, Qt::Window), model_(context.model), results_(context.results), dialogs_(context.dialogs),
-      current_mesh_(context.current_mesh) {
+      printer_(context.printer), section_file_(context.section_file), current_mesh_(context.current_mesh) {
     setObjectName(names::kMomentCurvatureWindow);
     setWindowTitle("Section M-Phi Analysis");
 
     auto* axis_group = new QGroupBox("M-Phi Analysis");
     axis_group->setObjectName("MPhiAxis");
     auto* axis_layout = new QVBoxLayout(axis_group);
-    radio("MxxAboutX", "Mxx about X Axis", axis_layout)->setChecked(true);
+    about_x_ = radio("MxxAboutX", "Mxx about X Axis", axis_layout);
+    about_x_->setChecked(true);
     about_y_ = radio("MyyAboutY", "Myy aoubt Y Axis", axis_layout);
+    // Any angle for the run to failure only: the design laws run about X or Y.
+    auto* angle_row = new QHBoxLayout;
+    at_angle_ = radio("AtAngle", kAxisAngleCaption, angle_row);
+    angle_ = new QLineEdit("45");
+    angle_->setObjectName("AxisAngle");
+    angle_row->addWidget(angle_);
+    axis_layout->addLayout(angle_row);
 
     auto* sign_group = new QGroupBox("Moment");
     sign_group->setObjectName("MomentSign");
@@ -72,6 +84,7 @@ MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidg
 
     auto* run = push_button("RunMPhiAnalysis", "Run M-Phi Analysis");
     auto* export_csv = push_button("ExportCsv", "Export CSV");
+    print_ = push_button("PrintMPhiReport", "Print Report");
     text_ = make_text_output();
 
     auto* left = new QVBoxLayout;
@@ -82,7 +95,10 @@ MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidg
     left->addWidget(run);
     left->addWidget(new QLabel("Text Output"));
     left->addWidget(text_, 1);
-    left->addWidget(export_csv);
+    auto* outputs = new QHBoxLayout;
+    outputs->addWidget(export_csv);
+    outputs->addWidget(print_);
+    left->addLayout(outputs);
 
     picture_ = new PlotPicture;
     picture_->setObjectName("Picture");
@@ -99,10 +115,10 @@ MomentCurvatureWindow::MomentCurvatureWindow(const WindowContext& context, QWidg
     resize(sizeHint().width(), 640);
 
     connect(run, &QPushButton::clicked, this, [this] { confined() ? run_to_failure() : run_m_phi_analysis(); });
-    connect(laws_, &QComboBox::currentIndexChanged, this, [this] {
-        confined_laws_->setEnabled(confined());
-        max_strain_->setEnabled(!confined());
-    });
+    connect(laws_, &QComboBox::currentIndexChanged, this, [this] { laws_chosen(); });
+    connect(at_angle_, &QRadioButton::toggled, angle_, &QLineEdit::setEnabled);
+    connect(print_, &QPushButton::clicked, this, [this] { print_failure_report(); });
+    laws_chosen();
     connect(export_csv, &QPushButton::clicked, this,
             [this] { run_guarded_command(dialogs_, messages_, [this] { export_text_output(dialogs_, text_); }); });
 }
@@ -126,10 +142,25 @@ void MomentCurvatureWindow::run_m_phi_analysis() {
 
 bool MomentCurvatureWindow::confined() const { return laws_->currentIndex() == 1; }
 
+BendingAxisChoice MomentCurvatureWindow::axis_choice() const {
+    if (at_angle_->isChecked()) return BendingAxisChoice::kAtAngle;
+    return about_y_->isChecked() ? BendingAxisChoice::kAboutY : BendingAxisChoice::kAboutX;
+}
+
+void MomentCurvatureWindow::laws_chosen() {
+    confined_laws_->setEnabled(confined());
+    max_strain_->setEnabled(!confined());
+    at_angle_->setEnabled(confined());
+    if (!confined() && at_angle_->isChecked()) about_x_->setChecked(true);
+    angle_->setEnabled(at_angle_->isChecked());
+    print_->setEnabled(confined());
+}
+
 void MomentCurvatureWindow::run_to_failure() {
     run_guarded_command(dialogs_, messages_, [this] {
         current_mesh_(messages_);
-        const BendingDirection direction{about_y_->isChecked() ? -90.0 : 0.0, negative_->isChecked()};
+        const BendingDirection direction =
+            read_bending_direction(axis_choice(), text_of(angle_), negative_->isChecked());
         FailureCurveTexts typed;
         typed.axial_force = text_of(axial_force_);
         typed.steps = text_of(steps_);
@@ -140,6 +171,14 @@ void MomentCurvatureWindow::run_to_failure() {
         });
         show_lines(text_, failure_curve_text(*results_.m_phi_failure));
         picture_->draw([curve = *results_.m_phi_failure](Canvas& canvas) { draw_failure_curve_plot(canvas, curve); });
+    });
+}
+
+void MomentCurvatureWindow::print_failure_report() {
+    run_guarded_command(dialogs_, messages_, [this] {
+        if (!results_.m_phi_failure) throw UserError(kNoFailureRunMessage);
+        print_report(dialogs_, printer_, report_title(section_file_(), "mphi"),
+                     [curve = *results_.m_phi_failure](PrintJob& job) { print_failure_curve_report(job, curve); });
     });
 }
 

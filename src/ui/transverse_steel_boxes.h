@@ -1,5 +1,5 @@
 #pragma once
-// The group "Transverse Reinforcement" of the typical builder's window: the
+// The group "Transverse Reinforcement" of the builders' windows: the
 // kind (none, hoops, spirals, circular hoops), the bar, its spacing and
 // yield strength and, for hoops, the legs each way.
 

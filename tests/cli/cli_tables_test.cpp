@@ -48,7 +48,7 @@ TEST(CliTablesTest, ListNamesTheTablesAsTableTakesThem) {
     EXPECT_EQ(r.out,
               "Concrete_Section\nCover Line\nSteel_Section\nRebars_Information\nOpening_Information\n"
               "Mehs_Information\nConcrete_Material\nSteel_Material\nCover_Material\nLoading\nP_Mx_Curve\n"
-              "P_My_Curve\nP_Ma_Curve\nMx_My_Curve\n");
+              "P_My_Curve\nP_Ma_Curve\nMx_My_Curve\nM_Phi_Failure\nM_Phi_Failure_Values\n");
 }
 
 TEST(CliTablesTest, CsvOfOneTableIsTheGoldenFile) {
@@ -70,7 +70,7 @@ TEST(CliTablesTest, OpenpyxlReadsTheWorkbookOfTheDefaultColumn) {
     const CliResult r = run_binary({"tables", "default", "--loads", "sample", "-o", path});
     ASSERT_EQ(r.status, cli::kExitOk) << r.err;
     const WorkbookDump book = read_workbook(path);
-    EXPECT_EQ(book.order, (std::vector<std::string>{"Mx_My_Curve", "P_Ma_Curve", "P_My_Curve", "P_Mx_Curve",
+    EXPECT_EQ(book.order, (std::vector<std::string>{"M_Phi_Failure_Values", "M_Phi_Failure", "Mx_My_Curve", "P_Ma_Curve", "P_My_Curve", "P_Mx_Curve",
                                                     "Loading", "Cover_Material", "Steel_Material",
                                                     "Concrete_Material", "Mehs_Information", "Opening_Information",
                                                     "Rebars_Information", "Steel_Section", "Cover Line",

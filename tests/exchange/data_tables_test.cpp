@@ -80,7 +80,7 @@ TEST(DataTablesTest, TypedBoxesAreReadFirstAndGroupsShowTheClearedGrid) {
             EXPECT_THROW(s.show(index, bad), ConversionError) << index;
             EXPECT_FALSE(s.results.pm || s.results.mm);
         }
-    for (int index : {0, 7, 12, -1, 17}) {
+    for (int index : {0, 7, 12, -1, kTableNodeCount}) {
         const DataTable t = s.show(index);
         EXPECT_EQ(t.headers, (std::vector<std::string>{" ", " ", " "})) << index;
         EXPECT_TRUE(t.rows.empty());
@@ -146,7 +146,7 @@ TEST(DataTablesTest, SheetNamesAndTheTree) {
         EXPECT_EQ(&node - kTableNodes, node.index);
         tables += has_table(node.index);
     }
-    EXPECT_EQ(tables, 14);
+    EXPECT_EQ(tables, 16);
 }
 
 }  // namespace

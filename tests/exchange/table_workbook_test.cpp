@@ -26,9 +26,9 @@ TEST(TableWorkbookTest, AllTablesOneSheetEachFilledFromTheLastIndex) {
         shown.push_back(index);
         return small_table(kTableNodes[index].caption);
     });
-    EXPECT_EQ(shown, (std::vector<int>{16, 15, 14, 13, 11, 10, 9, 8, 6, 5, 4, 3, 2, 1}));
-    ASSERT_EQ(app.sheets().size(), 14u);
-    EXPECT_EQ(app.sheets().front().name, "Mx_My_Curve");
+    EXPECT_EQ(shown, (std::vector<int>{18, 17, 16, 15, 14, 13, 11, 10, 9, 8, 6, 5, 4, 3, 2, 1}));
+    ASSERT_EQ(app.sheets().size(), 16u);
+    EXPECT_EQ(app.sheets().front().name, "M_Phi_Failure_Values");
     EXPECT_EQ(app.sheets().back().name, "Concrete_Section");
     EXPECT_TRUE(app.finished());
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -93,6 +94,20 @@ inline std::vector<std::string> svg_texts(const std::string& path) {
     if (xml.hasError()) return {};
     return texts;
 }
+
+// What a poppler tool prints for a PDF file: pdfinfo its document
+// information, pdftotext its text ("-layout" keeps the lines).
+inline QString poppler_output(const QString& tool, const std::string& path, QStringList options = {}) {
+    QProcess process;
+    options << QString::fromStdString(path);
+    if (tool == "pdftotext") options << "-";
+    process.start(tool, options);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline QString pdf_info(const std::string& path) { return poppler_output("pdfinfo", path); }
+inline QString pdf_text(const std::string& path) { return poppler_output("pdftotext", path, {"-layout"}); }
 
 // Pixels of the curve colour in the picture.
 inline int red_pixels(QWidget* w) {

@@ -7,6 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sstream>
+
+#include "cli.h"
+#include "model/section_file.h"
 #include "ui/composite_section_window.h"
 #include "ui/object_names.h"
 #include "ui/opening_window.h"
@@ -293,6 +297,38 @@ private slots:
         QCOMPARE(f.model().CONC_POLY.NPOINT, 24);
         QCOMPARE(f.model().STEEL_SEC[1].NPOINT, 50);
         QCOMPARE(f.model().NBAR, 0);
+    }
+
+    // An encased section built in the window carries its hoops, and its file
+    // is the one "nuvsec build composite --hoops" writes; a wrong box stops
+    // the build before anything changes.
+    void compositeTransverseSteelIsBuiltWithTheSection() {
+        WindowFixture f;
+        auto* w = open<CompositeSectionWindow>(f, names::kBuildCompositeTool, names::kCompositeSectionWindow);
+        w->type_list()->setCurrentIndex(kRectSrcColumn);
+        w->findChild<QComboBox*>("TransverseKind")->setCurrentText("Hoops");
+        type(w->findChild<QLineEdit*>("TransverseLegsY"), "1");
+        click(w, "GenSection");
+        QCOMPARE(f.dialogs.messages.size(), size_t(1));
+        QVERIFY(f.dialogs.messages[0].find("hoops have 2 to 100 legs each way, not 1") != std::string::npos);
+        QCOMPARE(f.model().NSTEELSEC, 0);
+
+        type(w->findChild<QLineEdit*>("TransverseDiameter"), "12");
+        type(w->findChild<QLineEdit*>("TransverseLegsX"), "4");
+        type(w->findChild<QLineEdit*>("TransverseLegsY"), "3");
+        click(w, "GenSection");
+        QVERIFY(!w->isVisible());
+        QCOMPARE(f.model().NSTEELSEC, 1);
+        QCOMPARE(f.model().TRANSVERSE, (TransverseSteel{TransverseKind::kHoops, 12.0, 100.0, 500.0, 4, 3}));
+
+        std::ostringstream out, err;
+        const int status = cli::run_cli({"build", "composite", "--shape", std::to_string(kRectSrcColumn), "--hoops",
+                                         "12,100,500,4,3"},
+                                        out, err);
+        QCOMPARE(status, cli::kExitOk);
+        std::string file;
+        for (const std::string& line : SAVE_NUV_SEC_DATA(f.model())) file += line + "\n";
+        QCOMPARE(file, out.str());
     }
 };
 

@@ -2,12 +2,15 @@
 // file and the workbook.
 
 #include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <sstream>
 
 #include "analysis_fixture.h"
+#include "common/format.h"
+#include "exchange/show_table.h"
 #include "exchange/table_csv.h"
 #include "loads/force_table.h"
 #include "ui/export_data_window.h"
@@ -74,7 +77,8 @@ private slots:
                                         "1Steel Section Information", "1Rebars Properties", "1Opening Properties",
                                         "1Mesh Information", "0Material", "1Concrete", "1Steel", "1ConcCover",
                                         "0Loading", "0Analysis Result", "1P-Mx Curve", "1P-My Curve",
-                                        "1P-M(ang)Curve", "1Mx-My Curve"}));
+                                        "1P-M(ang)Curve", "1Mx-My Curve", "1M-Phi to Failure",
+                                        "1M-Phi Failure Values"}));
         QVERIFY(f.grid_cleared());
         QCOMPARE(f.grid()->horizontalHeader()->defaultSectionSize(), 80);
 
@@ -158,12 +162,62 @@ private slots:
         f.w->findChild<QAction*>(names::kExportAllTablesItem)->trigger();
         QCOMPARE(f.dialogs.documents, (std::vector<std::string>{one, all}));
         const QStringList sheets = workbook_sheets(all);
-        QCOMPARE(sheets.size(), 14);
-        QVERIFY(sheets.front().startsWith("Mx_My_Curve|26|3|"));
+        QCOMPARE(sheets.size(), 16);
+        // No run to failure yet: its sheets have their heads only, and a note says why.
+        QCOMPARE(sheets[0], QString("M_Phi_Failure_Values|1|3|Name,Value,Unit"));
+        QVERIFY(sheets[1].startsWith("M_Phi_Failure|1|10|Step,Curvature [1/m],"));
+        QVERIFY(sheets[2].startsWith("Mx_My_Curve|26|3|"));
         QVERIFY(sheets.back().startsWith("Concrete_Section|9|3|NUM,X [mm],Y [mm]|int:0;"));
         // The grid ends with the last table filled, as its node was clicked.
         QCOMPARE(child<QLabel>(f.w, names::kTableInformation)->text(), QString("Concrete Section Information"));
         QCOMPARE(f.grid()->rowCount(), f.model().CONC_POLY.NPOINT);
+        QCOMPARE(f.dialogs.messages, std::vector<std::string>{kNoFailureRunMessage});
+    }
+
+    // After a run to failure in the M-Phi window its points and values show
+    // as tables and go to the CSV file and the workbook as shown.
+    void theRunToFailureShowsAsItsTables() {
+        TablesFixture f;
+        f.model().TRANSVERSE = {TransverseKind::kHoops, 12.0, 100.0, 500.0, 4, 4};
+        f.window->run(names::kMomentCurvatureTool);
+        QWidget* mphi = f.form(names::kMomentCurvatureWindow);
+        mphi->findChild<QComboBox*>("MPhiLaws")->setCurrentIndex(1);
+        type(mphi, "AxialForce", "2000");
+        type(mphi, "NumOfSteps", "12");
+        click(mphi, "RunMPhiAnalysis");
+        QVERIFY(f.dialogs.messages.empty());
+        const FailureCurve& curve = *f.window->results().m_phi_failure;
+
+        f.click_node("M-Phi to Failure");
+        QCOMPARE(f.headers(), (QStringList{"Step", "Curvature", "Moment(M)", "Axial(P)", "eps_0", "eps_conc",
+                                           "eps_core", "eps_smin", "eps_smax", "NA_depth"}));
+        QCOMPARE(f.grid()->rowCount(), 13);
+        QCOMPARE(f.grid()->item(12, 2)->text(), QString::fromStdString(format_fixed(curve.ultimate().M, 3)));
+        QCOMPARE(f.grid()->item(12, 3)->text(), QString("2000.000"));
+
+        f.click_node("M-Phi Failure Values");
+        QCOMPARE(f.headers(), (QStringList{"Name", "Value", "Unit"}));
+        const auto value = [&](const QString& name) {
+            const QList<QTableWidgetItem*> found = f.grid()->findItems(name, Qt::MatchExactly);
+            return found.size() == 1 ? f.grid()->item(found[0]->row(), 1)->text() : QString("(none)");
+        };
+        QCOMPARE(value("Law set"), QString("confined"));
+        QCOMPARE(value("Nominal moment Mn"), QString::fromStdString(format_fixed(curve.ideal.Mn, 3)));
+        QCOMPARE(value("Curvature ductility mu_phi"), QString::fromStdString(format_fixed(curve.ideal.ductility, 3)));
+        QCOMPARE(value("Limiting event"), QString::fromStdString(limit_event_text(curve.event)));
+        QCOMPARE(value("Steps"), QString("12"));
+
+        f.dialogs.file_names = {f.path("values.csv")};
+        click(f.w, names::kExportCsvButton);
+        QVERIFY(file_bytes(f.path("values.csv")).rfind("Name,Value,Unit,\r\nLaw set,confined,,\r\n", 0) == 0);
+        const std::string book = f.path("values.xlsx");
+        f.dialogs.file_names = {book};
+        click(f.w, names::kExportSelectedTableButton);
+        const QStringList sheets = workbook_sheets(book);
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(sheets[0], QString("M_Phi_Failure_Values|%1|3|Name,Value,Unit|str:Law set;str:confined;NoneType:None|"
+                                    "str:Axial force;int:2000;str:kN")
+                                .arg(f.grid()->rowCount() + 1));
         QVERIFY(f.dialogs.messages.empty());
     }
 

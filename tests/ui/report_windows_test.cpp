@@ -3,7 +3,6 @@
 // page device's fonts at 1200 dpi.
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QLineEdit>
 
 #include "analysis_fixture.h"
@@ -22,14 +21,6 @@ class ReportWindowsTest : public QObject {
     Q_OBJECT
 
     static bool is_pdf(const std::string& path) { return file_bytes(path).rfind("%PDF-", 0) == 0; }
-
-    // The document information as poppler's pdfinfo reads it.
-    static QString pdf_info(const std::string& path) {
-        QProcess pdfinfo;
-        pdfinfo.start("pdfinfo", {QString::fromStdString(path)});
-        pdfinfo.waitForFinished();
-        return QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    }
 
 private slots:
     // "Courier New" 7 pt resolves to a metric-compatible font: 70 pixels a
