@@ -40,7 +40,8 @@ std::optional<std::string> confined_law_problem(const ConfinedLawOptions& o) {
         return "the spalling strain must be above 2 eps_co = 0.004";
     if (o.hardening_strain && !positive(*o.hardening_strain))
         return "the hardening strain eps_sh must be a positive number";
-    if (o.ultimate_strain && !positive(*o.ultimate_strain)) return "the ultimate strain eps_su must be a positive number";
+    if (o.ultimate_strain && !positive(*o.ultimate_strain))
+        return "the ultimate strain eps_su must be a positive number";
     if (o.hardening_strain && o.ultimate_strain && !(*o.ultimate_strain > *o.hardening_strain))
         return "the ultimate strain eps_su must be above the hardening strain eps_sh";
     if (o.ultimate_ratio && !(std::isfinite(*o.ultimate_ratio) && *o.ultimate_ratio >= 1.0))

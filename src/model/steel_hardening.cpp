@@ -26,7 +26,8 @@ std::optional<std::string> hardening_problem(const SteelHardening& h, double yie
         return "the ultimate strain eps_su must be above the hardening strain eps_sh";
     if (!(std::isfinite(h.fsu_ratio) && h.fsu_ratio >= 1.0)) return "fsu/fy must be at least 1";
     if (!(yield_strain < h.eps_sh))
-        return "the yield strain fy/Es " + format_fixed(yield_strain, 6) + " must lie below the hardening strain eps_sh";
+        return "the yield strain fy/Es " + format_fixed(yield_strain, 6) +
+               " must lie below the hardening strain eps_sh";
     return std::nullopt;
 }
 

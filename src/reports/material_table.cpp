@@ -54,7 +54,8 @@ std::string material_library_text(const Model& m) {
         Row row{format_int(k), s.NAME, format_fixed(s.ES, 2), format_fixed(s.FY, 2), format_fixed(s.FY * s.RF, 2),
                 format_fixed(s.RF, 2)};
         if (const std::optional<SteelHardening>& h = s.HARDENING)
-            row.insert(row.end(), {format_fixed(h->eps_sh, 4), format_fixed(h->eps_su, 4), format_fixed(h->fsu_ratio, 3)});
+            row.insert(row.end(),
+                       {format_fixed(h->eps_sh, 4), format_fixed(h->eps_su, 4), format_fixed(h->fsu_ratio, 3)});
         rows.push_back(row);
     }
     return text + "Steel\n" + aligned(rows) +

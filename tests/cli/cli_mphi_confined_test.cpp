@@ -48,7 +48,10 @@ TEST(CliMphiConfinedTest, TheConfinedLawsReportTheRunToFailure) {
     const CliResult text = run_in_process(run);
     ASSERT_EQ(text.status, cli::kExitOk) << text.err;
     EXPECT_EQ(text.out.rfind("M-Phi to failure, confined laws\n", 0), 0u) << text.out;
-    EXPECT_NE(text.out.find("Steel STEEL1 (bars): Es 200000 MPa, fy 550.000 MPa, eps_sh 0.008000, fsu 742.500 MPa at eps_su 0.100000"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Steel STEEL1 (bars): Es 200000 MPa, fy 550.000 MPa, eps_sh 0.008000, fsu 742.500 MPa "
+                            "at eps_su 0.100000"),
+              std::string::npos)
+        << text.out;
     EXPECT_NE(text.out.find("\n   30, "), std::string::npos) << text.out;
 
     std::vector<std::string> as_json = run;
