@@ -1,7 +1,7 @@
 #include "commands/material_edits.h"
 
-#include "common/format.h"
 #include "commands/typed_box.h"
+#include "common/format.h"
 #include "common/parse.h"
 #include "model/section_values.h"
 
