@@ -54,6 +54,11 @@ Json library_json(const Model& m) {
             Json entry = {{"no", i}, {"name", t.NAME}};
             if (k.table == MaterialTable::Steel) {
                 entry.update({{"ES_MPa", t.ES}, {"FY_MPa", t.FY}, {"FY1_MPa", t.FY * t.RF}, {"RF", t.RF}});
+                entry["hardening"] = nullptr;
+                if (t.HARDENING)
+                    entry["hardening"] = {{"eps_sh", t.HARDENING->eps_sh},
+                                          {"eps_su", t.HARDENING->eps_su},
+                                          {"fsu_fy", t.HARDENING->fsu_ratio}};
             } else {
                 entry.update({{"EC_MPa", t.EC}, {"FC_MPa", t.FC}, {"EPS_0", t.EPS_0}, {"EPS_CU", t.EPS_CU}});
             }
@@ -79,8 +84,12 @@ std::string materials_usage() {
                "Material\" window's \"Modify\" does and writes the section file (to standard\n"
                "output without -o); all edits apply or none. KIND is core, cover or steel,\n"
                "NAME the entry's name (C40, C40_Cover, STEEL2), FIELD one of EC, FC, EPS_0,\n"
-               "EPS_CU (concrete), ES, FY, RF (steel; FY1 follows as FY x RF) and RV, GV, BV\n"
-               "(the display colour, 0 to 255).\n\n") +
+               "EPS_CU (concrete), ES, FY, RF (steel; FY1 follows as FY x RF), the steel's\n"
+               "strain hardening for M-Phi to failure EPS_SH, EPS_SU, FSU_FY and RV, GV, BV\n"
+               "(the display colour, 0 to 255). A steel grade without hardening values of its\n"
+               "own runs on the defaults of its use (" + default_hardening_text() + ");\n"
+               "setting one of the three starts from those, and the value default returns to\n"
+               "them.\n\n") +
            kSectionHelp;
 }
 

@@ -15,6 +15,10 @@ Json state_json(const StrainState& p) {
             {"eps_steel_max", number(p.eps_steel_max)}, {"neutral_axis_depth_mm", number(p.depth)}};
 }
 
+Json steel_law_json(const SteelLaw& s) {
+    return {{"Es_MPa", s.Es}, {"fy_MPa", s.fy}, {"eps_sh", s.eps_sh}, {"fsu_MPa", s.fsu}, {"eps_su", s.eps_su}};
+}
+
 Json laws_json(const FailureCurve& c) {
     const ConfinedLawOptions& o = c.settings.laws;
     Json laws = {{"name", "confined"},
@@ -23,12 +27,14 @@ Json laws_json(const FailureCurve& c) {
                  {"transverse", describe_transverse(c.transverse)},
                  {"cover", {{"fco_MPa", c.cover.peak}, {"eps_co", c.cover.eps_peak}, {"eps_spall", c.cover.spall_end}}},
                  {"rebar", nullptr}};
-    if (c.rebar.Es > 0.0)
-        laws["rebar"] = {{"Es_MPa", c.rebar.Es},
-                         {"fy_MPa", c.rebar.fy},
-                         {"eps_sh", c.rebar.eps_sh},
-                         {"fsu_MPa", c.rebar.fsu},
-                         {"eps_su", c.rebar.eps_su}};
+    if (c.rebar.Es > 0.0) laws["rebar"] = steel_law_json(c.rebar);
+    Json steel = Json::array();
+    for (const GradeSteelLaw& g : c.steel_laws) {
+        Json entry = steel_law_json(g.law);
+        entry.update({{"grade", g.grade}, {"use", steel_use_text(g.use)}});
+        steel.push_back(entry);
+    }
+    laws["steel"] = steel;
     if (c.confined) {
         const Confinement& k = c.confinement;
         laws["core"] = {{"bc_mm", c.core.bc},       {"dc_mm", c.core.dc},     {"ds_mm", c.core.ds},

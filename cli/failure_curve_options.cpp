@@ -9,9 +9,12 @@ const char* const kFailureLawOptionsHelp =
     "  --fc-factor F   expected f'c over specified (default 1.0)\n"
     "  --fy-factor F   expected fy over specified, bars and transverse (default 1.0)\n"
     "  --spalling-strain E   cover stress zero from here (default 0.005)\n"
-    "  --hardening-strain E  end of the yield plateau eps_sh (default 0.008)\n"
-    "  --ultimate-strain E   eps_su at fsu, fracture beyond in tension (default 0.10)\n"
-    "  --fsu-ratio R   fsu/fy (default 1.35)\n";
+    "Each steel grade hardens on its own eps_sh, eps_su and fsu/fy, or on the\n"
+    "defaults of its use (see materials --help); the report lists them. The next\n"
+    "three, when given, override them for every steel grade of the run:\n"
+    "  --hardening-strain E  end of the yield plateau eps_sh\n"
+    "  --ultimate-strain E   eps_su at fsu, fracture beyond in tension\n"
+    "  --fsu-ratio R   fsu/fy\n";
 
 namespace {
 

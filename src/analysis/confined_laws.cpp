@@ -38,11 +38,20 @@ std::optional<std::string> confined_law_problem(const ConfinedLawOptions& o) {
     if (!positive(o.steel_factor)) return "the fy factor must be a positive number";
     if (!(std::isfinite(o.spalling_strain) && o.spalling_strain > 2.0 * kUnconfinedPeakStrain))
         return "the spalling strain must be above 2 eps_co = 0.004";
-    if (!positive(o.hardening_strain)) return "the hardening strain eps_sh must be a positive number";
-    if (!(std::isfinite(o.ultimate_strain) && o.ultimate_strain > o.hardening_strain))
+    if (o.hardening_strain && !positive(*o.hardening_strain))
+        return "the hardening strain eps_sh must be a positive number";
+    if (o.ultimate_strain && !positive(*o.ultimate_strain))
+        return "the ultimate strain eps_su must be a positive number";
+    if (o.hardening_strain && o.ultimate_strain && !(*o.ultimate_strain > *o.hardening_strain))
         return "the ultimate strain eps_su must be above the hardening strain eps_sh";
-    if (!(std::isfinite(o.ultimate_ratio) && o.ultimate_ratio >= 1.0)) return "fsu/fy must be at least 1";
+    if (o.ultimate_ratio && !(std::isfinite(*o.ultimate_ratio) && *o.ultimate_ratio >= 1.0))
+        return "fsu/fy must be at least 1";
     return std::nullopt;
+}
+
+SteelHardening run_hardening(const SteelHardening& grade, const ConfinedLawOptions& o) {
+    return {o.hardening_strain.value_or(grade.eps_sh), o.ultimate_strain.value_or(grade.eps_su),
+            o.ultimate_ratio.value_or(grade.fsu_ratio)};
 }
 
 double specified_cylinder_strength(double FC) { return 0.8 * FC * 1.5 / 0.67; }
@@ -73,9 +82,8 @@ double concrete_tangent(const ConcreteLaw& law, double eps) {
     return -popovics_stress(law, law.spall_start) / (law.spall_end - law.spall_start);
 }
 
-std::optional<SteelLaw> steel_law(double ES, double FY, const ConfinedLawOptions& o) {
-    SteelLaw law{ES, FY * o.steel_factor, o.hardening_strain, FY * o.steel_factor * o.ultimate_ratio,
-                 o.ultimate_strain};
+std::optional<SteelLaw> steel_law(double ES, double FY, double steel_factor, const SteelHardening& h) {
+    SteelLaw law{ES, FY * steel_factor, h.eps_sh, FY * steel_factor * h.fsu_ratio, h.eps_su};
     if (!(positive(law.Es) && positive(law.fy) && law.eps_y() < law.eps_sh)) return std::nullopt;
     return law;
 }

@@ -12,25 +12,34 @@
 #include <optional>
 #include <string>
 
+#include "model/steel_hardening.h"
+
 namespace nuv {
 
 // Strain at the peak of unconfined concrete.
 constexpr double kUnconfinedPeakStrain = 0.002;
 
-// The choices of the law set, with their defaults.
+// The choices of the law set, with their defaults. The steel hardening
+// comes from each steel grade (model/steel_hardening.h); a value given here
+// overrides it for every grade.
 struct ConfinedLawOptions {
     double concrete_factor = 1.0;    // expected over specified f'c
     double steel_factor = 1.0;       // expected over specified fy (bars, steel shapes, transverse steel)
     double spalling_strain = 0.005;  // cover stress reaches zero
-    double hardening_strain = 0.008;  // εsh: end of the yield plateau
-    double ultimate_strain = 0.10;    // εsu: strain at fsu, fracture beyond
-    double ultimate_ratio = 1.35;     // fsu / fy
+    std::optional<double> hardening_strain;  // εsh: end of the yield plateau
+    std::optional<double> ultimate_strain;   // εsu: strain at fsu, fracture beyond
+    std::optional<double> ultimate_ratio;    // fsu / fy
 };
 
 // What makes the options impossible, or nothing: a factor that is not a
-// positive number, a spalling strain not above 2εco, a hardening strain
-// not above 0 or an ultimate strain not above it, fsu / fy below 1.
+// positive number, a spalling strain not above 2εco, an overriding
+// hardening or ultimate strain not above 0, or the ultimate not above the
+// hardening one, fsu / fy below 1. A grade's values under the overrides
+// are checked when the section is packed.
 std::optional<std::string> confined_law_problem(const ConfinedLawOptions& o);
+
+// A grade's hardening under the options' overrides.
+SteelHardening run_hardening(const SteelHardening& grade, const ConfinedLawOptions& o);
 
 // The specified cylinder strength f'c of a concrete grade entry, MPa:
 // 0.8 fcu, fcu read back from the entry's design peak stress
@@ -76,10 +85,10 @@ struct SteelLaw {
     double eps_y() const { return fy / Es; }
 };
 
-// The law of a grade with modulus ES and specified strength FY under the
-// options. Refuses (nothing) a grade whose expected yield strain is not
-// below the hardening strain.
-std::optional<SteelLaw> steel_law(double ES, double FY, const ConfinedLawOptions& o);
+// The law of a grade with modulus ES, specified strength FY and hardening
+// h, its strength times steel_factor. Refuses (nothing) a grade whose
+// expected yield strain is not below the hardening strain.
+std::optional<SteelLaw> steel_law(double ES, double FY, double steel_factor, const SteelHardening& h);
 
 double steel_law_stress(const SteelLaw& law, double eps);
 double steel_law_tangent(const SteelLaw& law, double eps);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/load_fraction.h"
+#include "model/materials.h"
 
 namespace nuv {
 
@@ -36,12 +37,25 @@ const TMAT* material_of(const Model& m, const TFIB& f) {
     }
 }
 
-SteelLaw steel_of(const TMAT& mat, const ConfinedLawOptions& o) {
-    const std::optional<SteelLaw> law = steel_law(mat.ES, mat.FY, o);
+SteelUse use_of(const TFIB& f) { return f.TY == kStructuralSteel ? SteelUse::kShapes : SteelUse::kBars; }
+
+SteelLaw steel_of(const TMAT& mat, SteelUse use, const ConfinedLawOptions& o) {
+    const SteelHardening h = run_hardening(grade_hardening(mat, use), o);
+    const std::string grade = "Steel " + mat.NAME + " (" + steel_use_text(use) + ")";
+    if (const auto problem = hardening_problem(h, 0.0)) throw AnalysisRefused(grade + ": " + *problem + ".");
+    const std::optional<SteelLaw> law = steel_law(mat.ES, mat.FY, o.steel_factor, h);
     if (!law)
-        throw AnalysisRefused("Steel " + mat.NAME + ": under the confined laws its yield strain fy/Es must lie below " +
+        throw AnalysisRefused(grade + ": under the confined laws its yield strain fy/Es must lie below " +
                               "the hardening strain eps_sh and its strength and modulus must be positive.");
     return *law;
+}
+
+// εsu of the transverse steel, which is of the rebar grade.
+double hoop_ultimate_strain(const Model& m, const ConfinedLawOptions& o) {
+    const int rebar = m.USE_REBAR + 1;
+    const SteelHardening grade =
+        rebar >= 1 && rebar <= m.NSTEELMAT ? grade_hardening(m.STEEL_MAT[rebar], SteelUse::kBars) : kBarHardening;
+    return run_hardening(grade, o).eps_su;
 }
 
 double expected_fco(const TMAT& mat, const ConfinedLawOptions& o) {
@@ -60,12 +74,13 @@ LawGroup& group_for(ConfinedSection& s, const Model& m, const TFIB& f, const TMA
     g.MAT = f.MAT;
     if (f.TY == kStructuralSteel || f.TY == kRebar) {
         g.role = LawRole::kSteel;
-        g.steel = steel_of(mat, o);
+        g.steel = steel_of(mat, use_of(f), o);
+        s.steel_laws.push_back({mat.NAME, use_of(f), g.steel});
     } else if (f.TY == kCoreConcrete && s.confined) {
         g.role = LawRole::kConfinedCore;
         const double fco = expected_fco(mat, o);
         const double fyh = m.TRANSVERSE.FYH * o.steel_factor;
-        const Confinement c = mander_confinement(m.TRANSVERSE, s.core, fco, fyh, o.ultimate_strain);
+        const Confinement c = mander_confinement(m.TRANSVERSE, s.core, fco, fyh, hoop_ultimate_strain(m, o));
         s.confinement = c;
         g.concrete = confined_concrete(fco, c.fcc, c.eps_cc);
         g.crushing_strain = c.eps_cu;

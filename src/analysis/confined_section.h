@@ -49,18 +49,29 @@ struct BendingDirection {
     bool negative = false;
 };
 
+// The law a steel grade ran with, for the report.
+struct GradeSteelLaw {
+    std::string grade;  // the entry's NAME
+    SteelUse use = SteelUse::kBars;
+    SteelLaw law;
+};
+
 struct ConfinedSection {
     std::vector<LawGroup> groups;
     bool confined = false;  // the core has transverse steel
     ConfinedCore core;
     Confinement confinement;  // when confined
     ConcreteLaw cover;        // of the cover grade, for the report
-    SteelLaw rebar;           // of the rebar grade, for the report
+    SteelLaw rebar;           // of the bars
+    std::vector<GradeSteelLaw> steel_laws;  // each steel grade and use, in fibre order
     double axial_scale = 0.0;  // Σ area·strength, N: the size of the forces
 };
 
-// Packs the meshed model under the options (already checked). Refuses
-// (AnalysisRefused) a section without fibres, a steel grade whose expected
+// Packs the meshed model under the options (already checked): each steel
+// fibre on the hardening of its grade for its use (bars or steel shapes)
+// under the options' overrides, the transverse steel on the rebar grade's
+// εsu. Refuses (AnalysisRefused) a section without fibres, a steel grade
+// whose hardening under the overrides is impossible or whose expected
 // yield strain is not below εsh, and a concrete grade with no strength.
 ConfinedSection pack_confined_section(const Model& m, const ConfinedLawOptions& options, BendingDirection direction);
 

@@ -371,6 +371,7 @@ FailureCurve run_failure_curve(const Model& m, const FailureCurveSettings& setti
     c.confinement = section.confinement;
     c.cover = section.cover;
     c.rebar = section.rebar;
+    c.steel_laws = section.steel_laws;
 
     CurveTracer tracer(section, settings.axial_force * kKiloNewton, c);
     const std::optional<Solved> straight = tracer.solve(0.0, 0.0);

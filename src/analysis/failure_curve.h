@@ -71,6 +71,7 @@ struct FailureCurve {
     Confinement confinement;  // when confined
     ConcreteLaw cover;
     SteelLaw rebar;
+    std::vector<GradeSteelLaw> steel_laws;  // each steel grade as it ran
 
     std::vector<StrainState> points;  // step 0 (φ = 0) to the last, at φu
     FirstYield first_yield;

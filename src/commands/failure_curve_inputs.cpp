@@ -12,9 +12,9 @@ FailureCurveSettings read_failure_curve_settings(BendingDirection direction, con
     s.laws.concrete_factor = typed_real("f'c Factor", typed.concrete_factor);
     s.laws.steel_factor = typed_real("fy Factor", typed.steel_factor);
     s.laws.spalling_strain = typed_real("Spalling Strain", typed.spalling_strain);
-    s.laws.hardening_strain = typed_real("Hardening Strain esh", typed.hardening_strain);
-    s.laws.ultimate_strain = typed_real("Ultimate Strain esu", typed.ultimate_strain);
-    s.laws.ultimate_ratio = typed_real("fsu/fy", typed.ultimate_ratio);
+    s.laws.hardening_strain = typed_optional_real("Hardening Strain esh", typed.hardening_strain);
+    s.laws.ultimate_strain = typed_optional_real("Ultimate Strain esu", typed.ultimate_strain);
+    s.laws.ultimate_ratio = typed_optional_real("fsu/fy", typed.ultimate_ratio);
     return s;
 }
 

@@ -25,4 +25,9 @@ int typed_whole(const char* caption, const std::string& text) {
     return convert(caption, text, [](const std::string& t) { return parse_int(t); });
 }
 
+std::optional<double> typed_optional_real(const char* caption, const std::string& text) {
+    if (trim(text).empty()) return std::nullopt;
+    return typed_real(caption, text);
+}
+
 }  // namespace nuv

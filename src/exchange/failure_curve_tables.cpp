@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/format.h"
+#include "model/steel_hardening.h"
 
 namespace nuv {
 
@@ -41,9 +42,13 @@ void add_laws(ValueRows& r, const FailureCurve& c) {
     r.real("f'c factor", o.concrete_factor, 3);
     r.real("fy factor", o.steel_factor, 3);
     r.strain("Spalling strain", o.spalling_strain);
-    r.strain("Hardening strain esh", o.hardening_strain);
-    r.strain("Ultimate strain esu", o.ultimate_strain);
-    r.real("fsu/fy", o.ultimate_ratio, 3);
+    for (const GradeSteelLaw& g : c.steel_laws) {
+        const std::string steel = "Steel " + g.grade + " (" + steel_use_text(g.use) + ") ";
+        r.real(steel + "fy", g.law.fy, 3, "MPa");
+        r.strain(steel + "hardening strain esh", g.law.eps_sh);
+        r.real(steel + "fsu", g.law.fsu, 3, "MPa");
+        r.strain(steel + "ultimate strain esu", g.law.eps_su);
+    }
     r.text("Transverse steel", describe_transverse(c.transverse));
     if (!c.confined) {
         r.text("Core concrete", "unconfined, as the cover");

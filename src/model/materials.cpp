@@ -147,4 +147,10 @@ void store_material(Model& m, MaterialTable table, int index, const TMAT& values
     }
 }
 
+SteelHardening grade_hardening(const TMAT& mat, SteelUse use) { return mat.HARDENING.value_or(default_hardening(use)); }
+
+SteelUse steel_entry_use(const SectionData& m, int index) {
+    return index == m.USE_STEEL + 1 && index != m.USE_REBAR + 1 ? SteelUse::kShapes : SteelUse::kBars;
+}
+
 }  // namespace nuv

@@ -35,4 +35,12 @@ int material_count(const Model& m, MaterialTable table);
 // stays current.
 void store_material(Model& m, MaterialTable table, int index, const TMAT& values);
 
+// The strain hardening a steel entry runs with for `use`: its own, or the
+// defaults of the use.
+SteelHardening grade_hardening(const TMAT& mat, SteelUse use);
+
+// What steel entry `index` serves in the section: steel shapes when only
+// the steel grade choice names it, else bars.
+SteelUse steel_entry_use(const SectionData& m, int index);
+
 }  // namespace nuv

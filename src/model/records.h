@@ -1,8 +1,11 @@
 #pragma once
 // Plain value records of the section store.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/steel_hardening.h"
 
 namespace nuv {
 
@@ -96,6 +99,9 @@ struct TMAT {
     double ES = 0.0;
     double RF = 0.0;
     int RV = 0, GV = 0, BV = 0;
+    // Steel: the grade's own strain hardening; none takes the defaults of
+    // its use (default_hardening).
+    std::optional<SteelHardening> HARDENING;
 };
 
 // One load combination: P, MX, MY in kN and kN·m, P negative in compression.

@@ -175,6 +175,7 @@ const std::vector<SectionBlockForm>& section_block_forms() {
          false,
          "NSTEELMAT",
          {{"NSTEELMAT", 2, 2, "NSTEELMAT,count"}, {"STEELMAT", 5, 9, "STEELMAT,index,NAME,ES,FY[,RF,R,G,B]", true}}},
+        {"STEEL HARDENING", false, "", {{"HARDENING", 5, 5, "HARDENING,index,EPS_SH,EPS_SU,FSU_FY", true}}},
         {"CHECKLOADING",
          false,
          "NFORCE",

@@ -125,6 +125,7 @@ public:
         read_concrete("CONC MAT", "CONCMAT", m_.CONC_MAT, m_.NCONCMAT, lines_.NCONCMAT, 245);
         read_concrete("COVER MAT", "COVERMAT", m_.COVER_MAT, m_.NCOVERMAT, lines_.NCOVERMAT, 200);
         read_steel();
+        read_hardening();
         read_loads();
         require_chosen_entries();
     }
@@ -335,6 +336,27 @@ private:
             mat.RV = line.integer_or(7, 0);
             mat.GV = line.integer_or(8, 255);
             mat.BV = line.integer_or(9, 255);
+            // An entry the file gives has the hardening the file gives it.
+            mat.HARDENING.reset();
+        });
+    }
+
+    // Hardening values of steel entries; an entry without a line runs on
+    // the defaults of its use.
+    void read_hardening() {
+        const int entries = std::min(m_.NSTEELMAT, static_cast<int>(m_.STEEL_MAT.size()) - 1);
+        EntryLines given;
+        given.reset(entries);
+        for_block("STEEL HARDENING", [&](const DataLine& line) {
+            const int i = line.index(true, "NSTEELMAT", 1, entries);
+            given.take(line, i);
+            TMAT& mat = m_.STEEL_MAT[i];
+            const SteelHardening h{line.real(3), line.real(4), line.real(5)};
+            // A modulus or strength that is no number is refused with the entry.
+            const double yield_strain = mat.ES > 0.0 && mat.FY > 0.0 ? mat.FY / mat.ES : 0.0;
+            if (const auto problem = hardening_problem(h, yield_strain))
+                line.fail("HARDENING " + std::to_string(i) + " (" + mat.NAME + "): " + *problem);
+            mat.HARDENING = h;
         });
     }
 

@@ -47,6 +47,19 @@ void add_transverse(TextLines& data, const TransverseSteel& t, const Reals& real
     data.push_back("TRANSVERSE END");
 }
 
+// The STEEL HARDENING block, when an entry has values of its own.
+void add_hardening(TextLines& data, const std::vector<TMAT>& table, int count, const Reals& real) {
+    TextLines lines;
+    for (int i = 1; i <= count; ++i)
+        if (const std::optional<SteelHardening>& h = table[i].HARDENING)
+            lines.push_back("HARDENING," + format_int(i) + "," + real(h->eps_sh, "HARDENING") + "," +
+                            real(h->eps_su, "HARDENING") + "," + real(h->fsu_ratio, "HARDENING"));
+    if (lines.empty()) return;
+    data.push_back("STEEL HARDENING START");
+    data.insert(data.end(), lines.begin(), lines.end());
+    data.push_back("STEEL HARDENING END");
+}
+
 std::string colour(const TMAT& mat) {
     return format_int(mat.RV) + "," + format_int(mat.GV) + "," + format_int(mat.BV);
 }
@@ -112,6 +125,9 @@ TextLines SAVE_NUV_SEC_DATA(const SectionData& m, bool exact, const std::vector<
                        real(s.RF, "STEELMAT") + "," + colour(s));
     }
     data.push_back("STEEL MAT END");
+    // Only a grade with hardening values of its own has a line, so that a
+    // library on its defaults gives the same file as before.
+    add_hardening(data, m.STEEL_MAT, m.NSTEELMAT, real);
 
     if (m.NFORCE > 0) {
         data.push_back("CHECKLOADING START");

@@ -17,7 +17,7 @@ bool same(const TBAR& a, const TBAR& b) { return same(a.X, b.X) && same(a.Y, b.Y
 bool same(const TMAT& a, const TMAT& b) {
     return same(a.FCU, b.FCU) && same(a.EC, b.EC) && same(a.EPS_0, b.EPS_0) && same(a.FC, b.FC) && a.NAME == b.NAME &&
            same(a.EPS_CU, b.EPS_CU) && same(a.FY1, b.FY1) && same(a.FY, b.FY) && same(a.ES, b.ES) &&
-           same(a.RF, b.RF) && a.RV == b.RV && a.GV == b.GV && a.BV == b.BV;
+           same(a.RF, b.RF) && a.RV == b.RV && a.GV == b.GV && a.BV == b.BV && a.HARDENING == b.HARDENING;
 }
 
 bool same(const TFORCE& a, const TFORCE& b) {

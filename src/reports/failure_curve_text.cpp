@@ -44,13 +44,13 @@ void add_laws(TextLines& lines, const FailureCurve& c) {
     }
     lines.push_back("Cover concrete: f'co " + fixed(c.cover.peak, 3) + " MPa at eps_co " + strain(c.cover.eps_peak) +
                     ", spalling from " + strain(c.cover.spall_start) + " to " + strain(c.cover.spall_end));
-    if (!(c.rebar.Es > 0.0)) {
-        lines.push_back("Rebar: none");
-        return;
+    if (c.steel_laws.empty()) lines.push_back("Steel: none");
+    for (const GradeSteelLaw& g : c.steel_laws) {
+        const SteelLaw& s = g.law;
+        lines.push_back("Steel " + g.grade + " (" + steel_use_text(g.use) + "): Es " + fixed(s.Es, 0) + " MPa, fy " +
+                        fixed(s.fy, 3) + " MPa, eps_sh " + strain(s.eps_sh) + ", fsu " + fixed(s.fsu, 3) +
+                        " MPa at eps_su " + strain(s.eps_su));
     }
-    lines.push_back("Rebar: Es " + fixed(c.rebar.Es, 0) + " MPa, fy " + fixed(c.rebar.fy, 3) + " MPa, eps_sh " +
-                    strain(c.rebar.eps_sh) + ", fsu " + fixed(c.rebar.fsu, 3) + " MPa at eps_su " +
-                    strain(c.rebar.eps_su));
 }
 
 }  // namespace

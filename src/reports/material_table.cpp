@@ -46,15 +46,20 @@ std::string concrete_table(const std::string& title, const std::vector<TMAT>& ta
 std::string material_library_text(const Model& m) {
     std::string text = concrete_table("Core Concrete", m.CONC_MAT, m.NCONCMAT) + "\n" +
                        concrete_table("Cover Concrete", m.COVER_MAT, m.NCOVERMAT) + "\n";
-    std::vector<Row> rows{{"No", "Name", "ES(MPa)", "FY(MPa)", "FY1(MPa)", "RF"}};
+    std::vector<Row> rows{{"No", "Name", "ES(MPa)", "FY(MPa)", "FY1(MPa)", "RF", "EPS_SH", "EPS_SU", "FSU/FY"}};
     for (int k = 1; k <= m.NSTEELMAT; ++k) {
         const TMAT& s = m.STEEL_MAT[k];
         // FY1 as the window shows it, FY x RF: a section file keeps no FY1, so
         // the stored one may be stale until the next mesh.
-        rows.push_back({format_int(k), s.NAME, format_fixed(s.ES, 2), format_fixed(s.FY, 2),
-                        format_fixed(s.FY * s.RF, 2), format_fixed(s.RF, 2)});
+        Row row{format_int(k), s.NAME, format_fixed(s.ES, 2), format_fixed(s.FY, 2), format_fixed(s.FY * s.RF, 2),
+                format_fixed(s.RF, 2)};
+        if (const std::optional<SteelHardening>& h = s.HARDENING)
+            row.insert(row.end(),
+                       {format_fixed(h->eps_sh, 4), format_fixed(h->eps_su, 4), format_fixed(h->fsu_ratio, 3)});
+        rows.push_back(row);
     }
-    return text + "Steel\n" + aligned(rows);
+    return text + "Steel\n" + aligned(rows) +
+           "(EPS_SH, EPS_SU, FSU/FY blank: the defaults of the grade's use, " + default_hardening_text() + ")\n";
 }
 
 }  // namespace nuv

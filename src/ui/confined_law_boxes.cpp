@@ -1,6 +1,7 @@
 #include "ui/confined_law_boxes.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
 
 #include "ui/form_parts.h"
 
@@ -16,6 +17,10 @@ ConfinedLawBoxes::ConfinedLawBoxes() : QGroupBox("Confined Laws") {
     hardening_ = labelled_edit(grid, 3, "Hardening Strain esh", "HardeningStrain", defaults.hardening_strain.c_str());
     ultimate_ = labelled_edit(grid, 4, "Ultimate Strain esu", "UltimateStrain", defaults.ultimate_strain.c_str());
     ratio_ = labelled_edit(grid, 5, "fsu/fy", "FsuRatio", defaults.ultimate_ratio.c_str());
+    for (QLineEdit* grade_value : {hardening_, ultimate_, ratio_}) {
+        grade_value->setPlaceholderText("the grade's");
+        grade_value->setToolTip("Blank: each steel grade's own value; a typed value applies to every steel grade");
+    }
 }
 
 void ConfinedLawBoxes::fill(FailureCurveTexts& typed) const {

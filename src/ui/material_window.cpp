@@ -61,6 +61,17 @@ MaterialWindow::MaterialWindow(WindowContext context, QWidget* owner)
     grid->addWidget(new QLabel("Material Display Color"), 5, 0);
     grid->addWidget(swatch_, 5, 1);
 
+    auto* hardening = new QGroupBox("Strain Hardening (M-Phi to failure)");
+    hardening->setObjectName("SteelHardening");
+    auto* hardening_grid = new QGridLayout(hardening);
+    const char* const hardening_names[] = {"HardeningStrain", "UltimateStrain", "FsuRatio"};
+    const char* const hardening_captions[] = {kHardeningStrainCaption, kUltimateStrainCaption, kFsuRatioCaption};
+    for (int i = 0; i < 3; ++i) {
+        hardening_[i] = labelled_edit(hardening_grid, i, hardening_captions[i], hardening_names[i], "");
+        hardening_[i]->setFixedWidth(100);
+    }
+    hardening_group_ = hardening;
+
     picture_ = new CanvasPicture(320, 230);
     picture_->setObjectName("Image1");
     picture_->set_drawing([this](Canvas& c) { draw_diagram(c); });
@@ -73,6 +84,7 @@ MaterialWindow::MaterialWindow(WindowContext context, QWidget* owner)
     auto* left = new QVBoxLayout;
     left->addLayout(lists);
     left->addWidget(group);
+    left->addWidget(hardening);
     left->addStretch();
     auto* picture_column = new QVBoxLayout;
     picture_column->addWidget(picture_);
@@ -106,6 +118,7 @@ void MaterialWindow::show_entry() {
     captions_[3]->setText(steel ? "Yield Stress Fy1(MPa)" : "Yield Strain eps_0");
     captions_[4]->setText(steel ? "ay Reduct. Factor" : "Ultimate Strain eps_cu");
     boxes_[3]->setEnabled(!steel);
+    hardening_group_->setVisible(steel);
     picture_->update();
     if (entry() < 1) return;
 
@@ -116,6 +129,7 @@ void MaterialWindow::show_entry() {
         boxes_[2]->setText(qt(format_fixed(m.FY, 2)));
         boxes_[3]->setText(qt(format_fixed(m.FY * m.RF, 2)));
         boxes_[4]->setText(qt(format_fixed(m.RF, 2)));
+        show_hardening(m);
     } else {
         boxes_[1]->setText(qt(format_fixed(m.EC, 2)));
         boxes_[2]->setText(qt(format_fixed(m.FC, 2)));
@@ -123,6 +137,17 @@ void MaterialWindow::show_entry() {
         boxes_[4]->setText(qt(format_fixed(m.EPS_CU, 5)));
     }
     set_colour({m.RV, m.GV, m.BV});
+}
+
+void MaterialWindow::show_hardening(const TMAT& mat) {
+    const SteelUse use = steel_entry_use(context_.model, entry());
+    const SteelHardening shown = grade_hardening(mat, use);
+    const double values[] = {shown.eps_sh, shown.eps_su, shown.fsu_ratio};
+    for (int i = 0; i < 3; ++i) {
+        hardening_[i]->setText(mat.HARDENING ? qt(format_exact(values[i], "a hardening value")) : QString());
+        hardening_[i]->setPlaceholderText(
+            QString("%1 (%2)").arg(qt(format_exact(values[i], "a hardening value")), qt(steel_use_text(use))));
+    }
 }
 
 void MaterialWindow::set_colour(const Color& c) {
@@ -137,8 +162,10 @@ void MaterialWindow::choose_colour() {
 
 void MaterialWindow::modify() {
     if (entry() < 1) return;
-    const MaterialEdit edit{text_of(boxes_[1]), text_of(boxes_[2]), text_of(boxes_[3]), text_of(boxes_[4]),
-                            colour_.r, colour_.g, colour_.b};
+    const MaterialEdit edit{text_of(boxes_[1]),    text_of(boxes_[2]),    text_of(boxes_[3]),
+                            text_of(boxes_[4]),    colour_.r,             colour_.g,
+                            colour_.b,             text_of(hardening_[0]), text_of(hardening_[1]),
+                            text_of(hardening_[2])};
     run_section_command(context_, "Material Setting", [&] {
         const std::string derived = modify_material(context_.model, table(), entry(), edit);
         if (table() == MaterialTable::Steel) boxes_[3]->setText(qt(derived));

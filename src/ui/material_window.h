@@ -27,6 +27,9 @@ public:
     // boxes with switching captions; captions 3 to 5 belong to those.
     QLineEdit* box(int n) const { return boxes_[n - 1]; }
     QLabel* caption(int n) const { return captions_[n - 1]; }
+    // Steel: the strain hardening boxes esh, esu, fsu/fy, blank for the
+    // defaults of the grade's use (shown as placeholders).
+    QLineEdit* hardening_box(int n) const { return hardening_[n - 1]; }
     QPushButton* swatch() const { return swatch_; }
     Color swatch_color() const { return colour_; }
 
@@ -44,6 +47,7 @@ private:
     int entry() const { return names_->currentIndex() + 1; }
     void fill_names();
     void show_entry();
+    void show_hardening(const TMAT& mat);
     void set_colour(const Color& c);
     void draw_diagram(Canvas& canvas);
 
@@ -52,6 +56,8 @@ private:
     QComboBox* names_ = nullptr;
     std::array<QLineEdit*, 5> boxes_{};
     std::array<QLabel*, 5> captions_{};
+    QWidget* hardening_group_ = nullptr;
+    std::array<QLineEdit*, 3> hardening_{};
     QPushButton* swatch_ = nullptr;
     Color colour_;
     CanvasPicture* picture_ = nullptr;

@@ -78,9 +78,7 @@ TEST(ConfinedLawsTest, ConcreteCurvesPeakSpallAndCarryNoTension) {
 }
 
 TEST(ConfinedLawsTest, SteelYieldsAndHardensAlikeBothWaysAndFracturesInTension) {
-    ConfinedLawOptions o;
-    o.steel_factor = 1.1;
-    const SteelLaw s = *steel_law(200000.0, 500.0, o);  // fy 550, fsu 742.5, εsh 0.008, εsu 0.10
+    const SteelLaw s = *steel_law(200000.0, 500.0, 1.1, kBarHardening);  // fy 550, fsu 742.5, εsh 0.008, εsu 0.10
     const struct {
         double eps, stress;
     } cases[] = {
@@ -95,8 +93,7 @@ TEST(ConfinedLawsTest, SteelYieldsAndHardensAlikeBothWaysAndFracturesInTension) 
     EXPECT_EQ(steel_law_stress(s, -0.1001), 0.0);
     EXPECT_EQ(steel_law_stress(s, 0.1001), 742.5);
     // A yield strain past the hardening strain leaves no plateau: refused.
-    o.hardening_strain = 0.002;
-    EXPECT_FALSE(steel_law(200000.0, 500.0, o));
+    EXPECT_FALSE(steel_law(200000.0, 500.0, 1.0, {0.002, 0.10, 1.35}));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST(CliMaterialsTest, SetEditsEntriesAsModifyDoes) {
     const std::string out = dir.file("edited.sec");
     const test::CliResult r = test::run_in_process({"materials", "--set", "steel:STEEL2:FY=460", "--set",
                                                     "steel:STEEL2:RF=0.9", "--set", "core:C40:EPS_CU=0.003", "--set",
-                                                    "cover:C40_Cover:GV=10", "--into", "default", "-o", out});
+                                                    "cover:C40_Cover:GV=10", "--set", "steel:STEEL3:EPS_SU=0.12",
+                                                    "--into", "default", "-o", out});
     ASSERT_EQ(r.status, kExitOk) << r.err;
     Model m;
     load_section_file(m, out);
@@ -45,6 +46,7 @@ TEST(CliMaterialsTest, SetEditsEntriesAsModifyDoes) {
     EXPECT_EQ(m.STEEL_MAT[2].RF, 0.9);
     EXPECT_EQ(m.CONC_MAT[5].EPS_CU, 0.003);
     EXPECT_EQ(m.COVER_MAT[5].GV, 10);
+    EXPECT_EQ(m.STEEL_MAT[3].HARDENING, (SteelHardening{0.008, 0.12, 1.35}));  // from the bars' defaults
     // Untouched fields keep their values, not the boxes' two decimals: as in
     // the same section saved unedited.
     ASSERT_EQ(test::run_in_process({"set", "default", "-o", dir.file("plain.sec")}).status, kExitOk);
@@ -59,6 +61,9 @@ TEST(CliMaterialsTest, SetEditsEntriesAsModifyDoes) {
     ASSERT_EQ(shown.status, kExitOk) << shown.err;
     EXPECT_NE(shown.out.find("2   STEEL2  200000.00   460.00    414.00  0.90\n"), std::string::npos) << shown.out;
     EXPECT_NE(shown.out.find("5   C40   21077.36    17.87  0.00170  0.00300\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("3   STEEL3  200000.00   500.00    435.00  0.87  0.0080  0.1200   1.350\n"),
+              std::string::npos)
+        << shown.out;
 
     const test::CliResult json = test::run_in_process({"materials", out, "--json"});
     ASSERT_EQ(json.status, kExitOk) << json.err;
@@ -67,6 +72,8 @@ TEST(CliMaterialsTest, SetEditsEntriesAsModifyDoes) {
     EXPECT_DOUBLE_EQ(doc["steel"][1]["FY1_MPa"].get<double>(), 460.0 * 0.9);
     EXPECT_EQ(doc["core"][4]["EPS_CU"], 0.003);
     EXPECT_EQ(doc["cover"][4]["colour"], nlohmann::json({200, 10, 200}));
+    EXPECT_EQ(doc["steel"][2]["hardening"]["eps_su"], 0.12);
+    EXPECT_EQ(doc["steel"][1]["hardening"], nullptr);
 }
 
 TEST(CliMaterialsTest, ABadEditWritesNothing) {

@@ -48,7 +48,10 @@ TEST(CliMphiConfinedTest, TheConfinedLawsReportTheRunToFailure) {
     const CliResult text = run_in_process(run);
     ASSERT_EQ(text.status, cli::kExitOk) << text.err;
     EXPECT_EQ(text.out.rfind("M-Phi to failure, confined laws\n", 0), 0u) << text.out;
-    EXPECT_NE(text.out.find("Rebar: Es 200000 MPa, fy 550.000 MPa"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Steel STEEL1 (bars): Es 200000 MPa, fy 550.000 MPa, eps_sh 0.008000, fsu 742.500 MPa "
+                            "at eps_su 0.100000"),
+              std::string::npos)
+        << text.out;
     EXPECT_NE(text.out.find("\n   30, "), std::string::npos) << text.out;
 
     std::vector<std::string> as_json = run;
@@ -114,6 +117,8 @@ TEST(CliMphiConfinedTest, RefusesWhatTheConfinedRunCannotTake) {
         {{"--laws", "confined", "--eps", "0.004"}, cli::kExitUsageError, "--eps sets the design laws' strain"},
         {{"--laws", "confined", "--axis", "x", "--angle", "30"}, cli::kExitUsageError, "give --axis or --angle"},
         {{"--laws", "confined", "--fc-factor", "0"}, cli::kExitInputError, "the f'c factor must be a positive number"},
+        {{"--laws", "confined", "--ultimate-strain", "0.005"}, cli::kExitInputError,
+         "Steel STEEL1 (bars): the ultimate strain eps_su must be above the hardening strain eps_sh"},
         {{"--laws", "confined", "--axial", "1e6"}, cli::kExitInputError, "cannot carry an axial force of 1000000 kN"},
     };
     for (const auto& c : cases) {

@@ -68,7 +68,7 @@ TEST(FailureCurveTablesTest, TheValuesTableReadsOffWhatTheTextReportDoes) {
     };
     EXPECT_EQ(value_of(t, "Law set"), "confined");
     EXPECT_EQ(value_of(t, "Axial force"), "2000.000 kN");
-    EXPECT_EQ(value_of(t, "Ultimate strain esu"), "0.100000");
+    EXPECT_EQ(value_of(t, "Steel STEEL1 (bars) ultimate strain esu"), "0.100000");  // the bars' default
     EXPECT_EQ(value_of(t, "Transverse steel"), describe_transverse(c.transverse));
     EXPECT_EQ(value_of(t, "Nominal moment Mn") , reported("Nominal moment Mn: "));
     EXPECT_EQ(value_of(t, "Curvature ductility mu_phi"), reported("Curvature ductility phi_u/phi_y: "));

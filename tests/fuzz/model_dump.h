@@ -74,6 +74,7 @@ inline void dump_node(ModelDump& d, const TNODE& n) { d("PX", n.PX)("PY", n.PY)(
 inline void dump_material(ModelDump& d, const TMAT& t) {
     d("FCU", t.FCU)("EC", t.EC)("EPS_0", t.EPS_0)("FC", t.FC)("NAME", t.NAME)("EPS_CU", t.EPS_CU)("FY1", t.FY1)(
         "FY", t.FY)("ES", t.ES)("RF", t.RF)("RV", t.RV)("GV", t.GV)("BV", t.BV);
+    if (t.HARDENING) d("EPS_SH", t.HARDENING->eps_sh)("EPS_SU", t.HARDENING->eps_su)("FSU_FY", t.HARDENING->fsu_ratio);
 }
 
 inline void dump_selection(ModelDump& d, const char* what, const Selection& s) {

@@ -5,6 +5,7 @@
 #include "builders/typical_section.h"
 #include "common/fields.h"
 #include "model/section_file.h"
+#include "model/section_lines.h"
 #include "model/mesh_revision.h"
 #include "model/section_state.h"
 
@@ -12,13 +13,6 @@ namespace nuv {
 namespace {
 
 TransverseSteel hoops() { return {TransverseKind::kHoops, 10.0, 100.0, 500.0, 4, 3}; }
-
-TextLines with_block(const TextLines& file, const TextLines& block) {
-    TextLines data = file;
-    const auto end = std::find(data.begin(), data.end(), "REBAR END");
-    data.insert(end + 1, block.begin(), block.end());
-    return data;
-}
 
 TEST(TransverseSteelFileTest, TheBlockIsWrittenOnlyForASectionWithTransverseSteel) {
     Model m;
@@ -38,7 +32,8 @@ TEST(TransverseSteelFileTest, TheBlockIsWrittenOnlyForASectionWithTransverseStee
     for (const auto& kind : kinds) {
         m.TRANSVERSE = kind.t;
         const TextLines data = SAVE_NUV_SEC_DATA(m);
-        EXPECT_EQ(data, with_block(plain, {"TRANSVERSE START", kind.line, "TRANSVERSE END"})) << kind.line;
+        EXPECT_EQ(data, test::inserted_after(plain, "REBAR END", {"TRANSVERSE START", kind.line, "TRANSVERSE END"}))
+            << kind.line;
         Model back;
         LOAD_NUV_SEC_DATA(back, data);
         EXPECT_EQ(back.TRANSVERSE, kind.t) << kind.line;
@@ -71,7 +66,7 @@ TEST(TransverseSteelFileTest, AnImpossibleOrSecondLineRefusesTheFile) {
         Model m = base;
         m.TRANSVERSE = hoops();
         try {
-            LOAD_NUV_SEC_DATA(m, with_block(plain, c.block));
+            LOAD_NUV_SEC_DATA(m, test::inserted_after(plain, "REBAR END", c.block));
             ADD_FAILURE() << "read " << c.message;
         } catch (const LineError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();

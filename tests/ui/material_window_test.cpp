@@ -107,6 +107,34 @@ private slots:
         QCOMPARE(box_texts(w), QStringList({"STEEL2", "200000.00", "460.00", "414.00", "0.90"}));
     }
 
+    void steelHardeningBoxesOfferTheDefaultsOfTheUseAndStoreTypedValues() {
+        WindowFixture f;
+        f.model().USE_STEEL = 1;  // STEEL2 serves the steel shapes
+        MaterialWindow* w = open_materials(f);
+        QVERIFY(!w->hardening_box(1)->isVisibleTo(w));
+        w->type_list()->setCurrentIndex(1);
+        QVERIFY(w->hardening_box(1)->isVisibleTo(w));
+        QCOMPARE(w->hardening_box(1)->placeholderText(), QString("0.008 (bars)"));
+        w->name_list()->setCurrentIndex(1);
+        QCOMPARE(w->hardening_box(2)->placeholderText(), QString("0.15 (steel shapes)"));
+        QVERIFY(w->hardening_box(2)->text().isEmpty());
+
+        type(w->hardening_box(1), "0.02");
+        type(w->hardening_box(2), "0.2");
+        type(w->hardening_box(3), "1.25");
+        QTest::mouseClick(w->findChild<QPushButton*>("Modify"), Qt::LeftButton);
+        QVERIFY(f.dialogs.messages.empty());
+        QVERIFY(f.model().STEEL_MAT[2].HARDENING == (SteelHardening{0.02, 0.2, 1.25}));
+        w->name_list()->setCurrentIndex(0);
+        w->name_list()->setCurrentIndex(1);
+        QCOMPARE(w->hardening_box(3)->text(), QString("1.25"));
+
+        w->hardening_box(3)->clear();
+        QTest::mouseClick(w->findChild<QPushButton*>("Modify"), Qt::LeftButton);
+        QCOMPARE(f.dialogs.messages.size(), size_t(1));
+        QVERIFY(f.model().STEEL_MAT[2].HARDENING);
+    }
+
     void aBadBoxStopsModifyThere() {
         WindowFixture f;
         MaterialWindow* w = open_materials(f);

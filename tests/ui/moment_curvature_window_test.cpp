@@ -53,7 +53,9 @@ private slots:
         click(w, "RunMPhiAnalysis");
         QVERIFY2(f.dialogs.messages.empty(), f.dialogs.messages.empty() ? "" : f.dialogs.messages[0].c_str());
         QVERIFY(f.window->results().m_phi_failure);
-        QCOMPARE(f.window->results().m_phi_failure->settings.laws.ultimate_strain, 0.12);
+        const ConfinedLawOptions& ran = f.window->results().m_phi_failure->settings.laws;
+        QCOMPARE(ran.ultimate_strain.value_or(0.0), 0.12);
+        QVERIFY(!ran.hardening_strain && !ran.ultimate_ratio);  // left blank: each grade's own
         const QStringList lines = text_lines(w);
         QCOMPARE(lines[0], QString("M-Phi to failure, confined laws"));
         QVERIFY(lines.filter("Curvature ductility phi_u/phi_y: ").size() == 1);
