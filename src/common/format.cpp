@@ -33,8 +33,13 @@ std::string without_negative_zero(std::string text) {
 
 std::string format_fixed(double value, int decimals) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
+    if (decimals < 0) decimals = 0;
+    // to_chars rounds as printf does and reads no locale; long tables
+    // format hundreds of thousands of values.
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals < 0 ? 0 : decimals, value);
+    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (error == std::errc()) return without_negative_zero(std::string(buf, end));
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
     return without_negative_zero(with_point(buf));
 }
 

@@ -10,24 +10,24 @@
 
 namespace nuv {
 
-TextLines read_lines(std::istream& in) {
+TextLines split_lines(const std::string& bytes) {
     TextLines lines;
-    std::string current;
-    bool pending = false;  // characters since the last line end
-    char c;
-    while (in.get(c)) {
-        if (c == '\r' || c == '\n') {
-            lines.push_back(current);
-            current.clear();
-            pending = false;
-            if (c == '\r' && in.peek() == '\n') in.get();
-        } else {
-            current += c;
-            pending = true;
-        }
+    const size_t size = bytes.size();
+    size_t start = 0;
+    for (size_t end = 0; end < size; ++end) {
+        if (bytes[end] != '\r' && bytes[end] != '\n') continue;
+        lines.emplace_back(bytes, start, end - start);
+        if (bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
+        start = end + 1;
     }
-    if (pending) lines.push_back(current);
+    if (start < size) lines.emplace_back(bytes, start);
     return lines;
+}
+
+TextLines read_lines(std::istream& in) {
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return split_lines(bytes.str());
 }
 
 void write_lines(std::ostream& out, const TextLines& lines) { out << join_lines(lines); }
@@ -65,8 +65,7 @@ TextLines read_text_file(const std::string& path) {
     }
     if (in.bad()) throw FileError("Cannot read file \"" + path + "\".");
     if (OutputTransaction* t = OutputTransaction::current()) t->note_input(path, InputKind::kFile);
-    std::istringstream text(std::move(bytes));
-    return read_lines(text);
+    return split_lines(bytes);
 }
 
 void write_file_atomically(const std::string& path, const std::string& bytes) {

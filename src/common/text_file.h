@@ -19,6 +19,9 @@ public:
     using UserError::UserError;
 };
 
+// The lines of a text: CR, LF and CR LF each end one; the end of the
+// text ends a last line that has characters.
+TextLines split_lines(const std::string& bytes);
 TextLines read_lines(std::istream& in);
 void write_lines(std::ostream& out, const TextLines& lines);
 

@@ -14,6 +14,9 @@ TEST(TextFileTest, ReadsEveryLineEnding) {
     EXPECT_EQ(read_lines(in), (TextLines{"a", "b", "c", "d", "", "e"}));
     std::istringstream empty("");
     EXPECT_TRUE(read_lines(empty).empty());
+    EXPECT_EQ(split_lines("x\r"), (TextLines{"x"}));
+    EXPECT_EQ(split_lines("\n"), (TextLines{""}));
+    EXPECT_EQ(split_lines("a\r\r\nb\n\n"), (TextLines{"a", "", "b", ""}));
 }
 
 TEST(TextFileTest, WritesCrLfAfterEveryLine) {
