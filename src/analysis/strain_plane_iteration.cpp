@@ -30,8 +30,9 @@ double relative_residual(double LAMDA, const Vector3& L, const Vector3& S) {
     return std::sqrt(unbalance) / std::sqrt(resultant);
 }
 
-SolveResult plain_iterations(AnalysisWorkingSet& ws, const StrainLimit& limit, int max_passes, bool keep_best,
+SolveResult plain_iterations(AnalysisWorkingSet& ws, const StrainLimit& limit, int max_passes, PlainRun run,
                              PlaneEvaluation& at, double tolerance) {
+    const bool keep_best = run == PlainRun::kFallback;
     const double lkl = CALC_LKL(3, ws.KK, ws.L);
     SolveResult last, best;
     PlaneEvaluation last_at, best_at;
@@ -41,7 +42,12 @@ SolveResult plain_iterations(AnalysisWorkingSet& ws, const StrainLimit& limit, i
         const LimitScaling scaling = scale_to_limit(limit, ws.section, ws.ABC);
         ws.ABC = limit_plane(limit, scaling, ws.ABC);
         last_at.plane = ws.ABC;
-        CALC_SECTION_FORCE(ws);
+        if (keep_best) {
+            const Vector3 S = section_force(ws.section, ws.ABC);
+            for (int p = 1; p <= 3; ++p) ws.S[p] = S[p];
+        } else {
+            CALC_SECTION_FORCE(ws);
+        }
 
         last.LAMDA = CALC_SKL(3, ws.KK, ws.S, ws.L) / lkl;
         last.EMAX = scaling.EMAX;

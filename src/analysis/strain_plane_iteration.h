@@ -45,11 +45,17 @@ void start_solve(const Model& m, AnalysisWorkingSet& ws, Messages& msgs);
 // R = |LAMDA·L − S| / |S|, the force and the moments mixed in N and N·mm.
 double relative_residual(double LAMDA, const Vector3& L, const Vector3& S);
 
+// How the iteration runs: as written (the plain solver), or as the fast
+// solver's fallback, which keeps the iterate of smallest R and sums the
+// fibres with the fast solver's grouped pass (the same resultants to the
+// last bits, in a third of the time).
+enum class PlainRun { kAsWritten, kFallback };
+
 // The iteration from ws.ABC for at most max_passes evaluations, until R
-// falls below the tolerance. Returns the last iterate, or with keep_best the
+// falls below the tolerance. Returns the last iterate, or as a fallback the
 // one of smallest R (ws.S and ws.ABC then belong to it); `at` receives its
 // planes. converged says R < 1e-4 whatever the tolerance.
-SolveResult plain_iterations(AnalysisWorkingSet& ws, const StrainLimit& limit, int max_passes, bool keep_best,
+SolveResult plain_iterations(AnalysisWorkingSet& ws, const StrainLimit& limit, int max_passes, PlainRun run,
                              PlaneEvaluation& at, double tolerance = kResidualTolerance);
 
 // Writes the fibres' EPS and STRESS for at.plane and the control points' EPS

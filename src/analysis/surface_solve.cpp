@@ -50,13 +50,13 @@ SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainL
         if (n.converged) return take_newton_state(m, ws, limit, n, n.t);
         ws.ABC = n.at.plane;
         PlaneEvaluation at;
-        SolveResult r = plain_iterations(ws, limit, ws.fast_passes.fallback, true, at);
+        SolveResult r = plain_iterations(ws, limit, ws.fast_passes.fallback, PlainRun::kFallback, at);
         r.passes += n.passes;
         write_solve_state(m, ws, at);
         return r;
     }
     PlaneEvaluation at;
-    const SolveResult r = plain_iterations(ws, limit, kIterationLimit, false, at);
+    const SolveResult r = plain_iterations(ws, limit, kIterationLimit, PlainRun::kAsWritten, at);
     write_solve_state(m, ws, at);
     return r;
 }

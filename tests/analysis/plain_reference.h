@@ -14,7 +14,8 @@ inline SolveResult converged_plain(Model& m, AnalysisWorkingSet& ws, double P, d
     ws.solver = SolverKind::kPlain;
     const SolveResult first = load_fraction_type1(m, ws, P, MX, MY, minimum, minimum, minimum, quiet);
     PlaneEvaluation at;
-    SolveResult more = plain_iterations(ws, load_fraction_limit(m.SEC_KIND, SolverKind::kPlain), 200000, true, at, 1e-7);
+    SolveResult more =
+        plain_iterations(ws, load_fraction_limit(m.SEC_KIND, SolverKind::kPlain), 200000, PlainRun::kFallback, at, 1e-7);
     more.passes += first.passes;
     ws.solver = solver;
     return more;
