@@ -4,6 +4,7 @@
 
 #include "analysis/gaussj.h"
 #include "analysis/load_fraction.h"
+#include "analysis/meridian_search.h"
 #include "analysis/section_response.h"
 #include "analysis/surface_newton.h"
 
@@ -46,12 +47,24 @@ SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainL
                                  const SurfacePoint* start) {
     start_solve(m, ws, msgs);
     if (ws.solver == SolverKind::kFast) {
-        NewtonResult n = newton_on_limit_surface(ws, limit, SurfaceTarget{{}, ws.L}, ws.fast_passes.newton, start);
+        const SurfaceTarget target{{}, ws.L};
+        NewtonResult n = newton_on_limit_surface(ws, limit, target, ws.fast_passes.newton, start);
         if (n.converged) return take_newton_state(m, ws, limit, n, n.t);
+        // Newton stalled on the small facets next to a corner of the
+        // surface: search the meridians for the load and let Newton finish.
+        int passes = n.passes;
+        const MeridianResult found = search_meridians(ws.section, limit, ws.L, ws.KK, ws.fast_passes.meridians);
+        passes += found.passes;
+        if (found.point) {
+            NewtonResult finished = newton_on_limit_surface(ws, limit, target, ws.fast_passes.newton, &*found.point);
+            passes += finished.passes;
+            finished.passes = passes;
+            if (finished.converged) return take_newton_state(m, ws, limit, finished, finished.t);
+        }
         ws.ABC = n.at.plane;
         PlaneEvaluation at;
         SolveResult r = plain_iterations(ws, limit, ws.fast_passes.fallback, PlainRun::kFallback, at);
-        r.passes += n.passes;
+        r.passes += passes;
         write_solve_state(m, ws, at);
         return r;
     }

@@ -30,16 +30,18 @@ struct PackedSection {
 };
 
 // Which solver finds the state on the limit surface: the fast one (Newton
-// on the limit surface, falling back on the plain iteration when it
-// stalls) or the plain constant-stiffness iteration alone (at most 1000
-// passes, the last iterate).
+// on the limit surface; where it stalls, a search of the surface's
+// meridians, then the plain iteration) or the plain constant-stiffness
+// iteration alone (at most 1000 passes, the last iterate).
 enum class SolverKind { kFast, kPlain };
 
-// Section passes a fast solve may take: Newton's share, then that of the
-// plain iteration it falls back on from Newton's best state.
+// Section passes a fast solve may take: Newton's share, that of the plain
+// iteration it falls back on from Newton's best state, and that of the
+// search over the surface's meridians it tries in between.
 struct FastSolverPasses {
     int newton = 40;
     int fallback = 100000;
+    int meridians = 10000;
 };
 
 struct AnalysisWorkingSet {

@@ -145,7 +145,7 @@ TEST(CurveConvergenceTest, CurvesNameThePointsWhoseSolveDidNotConverge) {
     m.MM_STEPS = 4;
     RecordingMessages msgs;
     AnalysisWorkingSet capped;
-    capped.fast_passes = {1, 1};
+    capped.fast_passes = {1, 1, 0};
     // The tension ends are exact; every ray point is cut short.
     EXPECT_EQ(RUN_PM_CURVE_ANALYSIS(m, capped, 0.0, msgs).unconverged, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_FALSE(RUN_MM_CURVE_ANALYSIS(m, capped, 1000.0, msgs).unconverged.empty());

@@ -150,7 +150,7 @@ TEST(LoadFractionTest, TheFastSolveLeavesTheStateItReturns) {
 TEST(LoadFractionTest, ACutShortSolveSaysSoAndReturnsItsBestIterate) {
     Model m = test::small_column();
     AnalysisWorkingSet ws;
-    ws.fast_passes = {2, 3};
+    ws.fast_passes = {2, 3, 0};
     RecordingMessages msgs;
     const SolveResult r = load_fraction_type1(m, ws, 1500.0, 120.0, -260.0, 0, 0, 0, msgs);
     EXPECT_FALSE(r.converged);

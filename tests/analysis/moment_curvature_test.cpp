@@ -128,7 +128,7 @@ TEST(MomentCurvatureTest, EveryStepCarriesTheAxialForceAtItsStrain) {
     heavy.axial_force = 1000.0;  // more than the section carries at 0.000175 throughout
     EXPECT_EQ(run_m_phi_analysis(m, ws, heavy, msgs).unconverged, std::vector<int>{1});
     AnalysisWorkingSet capped;
-    capped.fast_passes = {1, 1};
+    capped.fast_passes = {1, 1, 0};
     EXPECT_EQ(run_m_phi_analysis(m, capped, MPhiSettings{}, msgs).unconverged.size(), 20u);
 }
 

@@ -200,7 +200,7 @@ TEST(MemberCheckSectionTest, SolvesCutShortAreListedAsUnconverged) {
     for (SolverKind solver : {SolverKind::kFast, SolverKind::kPlain}) {
         AnalysisWorkingSet ws;
         ws.solver = solver;
-        ws.fast_passes = {2, 2};
+        ws.fast_passes = {2, 2, 0};
         const auto outcome = check_member(m, ws, CheckMinima{0, 0, 0}, messages, nullptr);
         ASSERT_TRUE(outcome);
         if (solver == SolverKind::kFast) {

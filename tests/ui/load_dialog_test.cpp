@@ -174,9 +174,11 @@ private slots:
         QCOMPARE(cell(w, 0, 5), QString("0.000"));
     }
 
-    void checkNamesTheCombinationsWhoseSolveDidNotConverge() {
+    void checkSettlesANearlyAxialLoad() {
         // A nearly axial load asks R < 1e-4 of a moment of a few newton
-        // metres that a handful of fibres make: no solve reaches it.
+        // metres that a handful of fibres make. Newton stalls there; the
+        // search over the surface's meridians reaches it, and the dialog
+        // has nothing to report.
         AnalysisFixture f;
         Model& m = f.model();
         m.FORCE = {TFORCE{}, TFORCE{-3726.6, -0.04, -0.04, "AXIAL"}, TFORCE{-2000, 100, 50, "BENT"}};
@@ -185,9 +187,7 @@ private slots:
         auto* w = f.form<LoadDialog>("Form9");
         for (const char* minimum : {"PMin", "MinMxx", "MinMyy"}) type(w, minimum, "0");
         click(w, "CheckMember");
-        QCOMPARE(f.dialogs.messages,
-                 (std::vector<std::string>{"The solve did not converge (R < 1e-4 not reached) for combinations 1 "
-                                           "(AXIAL); their load fractions are the iterates the solver returned."}));
+        QVERIFY(f.dialogs.messages.empty());
         QCOMPARE(cell(w, 0, 5), QString::fromStdString(format_fixed(f.window->results().check->fraction(1), 3)));
         QCOMPARE(cell(w, 0, 5), QString("2.605"));
     }
