@@ -120,20 +120,26 @@ private:
         return evaluate(s.x, s.u, WithTangent::kYes);
     }
 
+    // The resultants weighed as the load is: N, the moment along the load's
+    // moment and the moment across it.
+    std::array<double, 3> weighed(const SurfacePoint& p) const {
+        return {p.S[1] * w_n_, (p.S[2] * along_[0] + p.S[3] * along_[1]) * w_along_,
+                (p.S[2] * across_[0] + p.S[3] * across_[1]) * w_across_};
+    }
+
     // The angle from the load to the resultants, seen in the plane of N and
     // the load's moment (positive: the resultants are more compressive than
     // the load). A meridian on the far side runs through ±π, where the
     // angle jumps instead of passing zero.
     double elevation(const SurfacePoint& p) const {
-        const double n = p.S[1] * w_n_, m = (p.S[2] * along_[0] + p.S[3] * along_[1]) * w_along_;
+        const auto [n, m, c] = weighed(p);
         return std::atan2(load_m_ * n - load_n_ * m, load_m_ * m + load_n_ * n);
     }
 
     // The angle (its sine: it is small) by which the resultants' moment
     // turns from the load's plane.
     double turn(const SurfacePoint& p) const {
-        const double n = p.S[1] * w_n_, m = (p.S[2] * along_[0] + p.S[3] * along_[1]) * w_along_;
-        const double c = (p.S[2] * across_[0] + p.S[3] * across_[1]) * w_across_;
+        const auto [n, m, c] = weighed(p);
         return c / std::sqrt(n * n + m * m + c * c);
     }
 

@@ -17,7 +17,7 @@
 namespace nuv {
 
 struct MeridianResult {
-    std::optional<SurfacePoint> point;  // with its tangent; none when no bracket was found
+    std::optional<SurfacePoint> point;  // with its tangent; none without a bracket or passes left
     int passes = 0;
 };
 

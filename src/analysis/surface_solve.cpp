@@ -52,9 +52,8 @@ SolveResult solve_reference_load(Model& m, AnalysisWorkingSet& ws, const StrainL
         if (n.converged) return take_newton_state(m, ws, limit, n, n.t);
         // Newton stalled on the small facets next to a corner of the
         // surface: search the meridians for the load and let Newton finish.
-        int passes = n.passes;
         const MeridianResult found = search_meridians(ws.section, limit, ws.L, ws.KK, ws.fast_passes.meridians);
-        passes += found.passes;
+        int passes = n.passes + found.passes;
         if (found.point) {
             NewtonResult finished = newton_on_limit_surface(ws, limit, target, ws.fast_passes.newton, &*found.point);
             passes += finished.passes;

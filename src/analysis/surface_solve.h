@@ -15,12 +15,12 @@
 
 namespace nuv {
 
-// The load fraction of the reference load in ws.L (N, N·mm). Where Newton
-// stalls, the fast solver searches the surface's meridians for the load;
-// failing that it falls back on the plain iteration from Newton's best
-// state and keeps going to ws.fast_passes.fallback; unconverged, it returns
-// the iterate of smallest R. The fast solver starts from the elastic plane of the load,
-// or from the surface point start when given.
+// The load fraction of the reference load in ws.L (N, N·mm). The fast
+// solver starts Newton from the elastic plane of the load, or from the
+// surface point start when given. Where Newton stalls, it searches the
+// surface's meridians for the load; failing that it falls back on the plain
+// iteration from Newton's best state and keeps going to
+// ws.fast_passes.fallback; unconverged, it returns the iterate of smallest R.
 // Leaves KK = K⁻¹, L, ABC (the plane corrected once more), S and the fibre
 // and control-point strains of the returned state (ws.write_state false:
 // the model is left as it is).
